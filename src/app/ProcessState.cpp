@@ -1,0 +1,3 @@
+#include "app/ProcessState.h"
+
+ProcessState g_process;

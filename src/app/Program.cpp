@@ -1,0 +1,69 @@
+#include "app/Program.h"
+
+#include <commctrl.h>
+
+#include <new>
+
+#include "COMMON/EncodedText.h"
+#include "app/CommandLine.h"
+#include "app/ProcessState.h"
+#include "config/SettingsDialog.h"
+#include "diag/CrashFilter.h"
+#include "effect/GlyphRainSaver.h"
+#include "saver/Password.h"
+
+namespace {
+
+// The settings dialog uses tab, track-bar and combo-box controls.
+void InitCommonControlsForDialogs() {
+  INITCOMMONCONTROLSEX controls{};
+  controls.dwSize = sizeof controls;
+  controls.dwICC = ICC_TAB_CLASSES | ICC_BAR_CLASSES | ICC_WIN95_CLASSES | ICC_STANDARD_CLASSES;
+  InitCommonControlsEx(&controls);
+}
+
+HWND ParentWindow(const CommandLineChoice& choice) {
+  if (choice.parentIsForeground) return GetForegroundWindow();
+  return reinterpret_cast<HWND>(static_cast<UINT_PTR>(choice.parent));
+}
+
+void ReportNoMainObject(HWND owner) {
+  MessageBoxA(owner, EncodedText(ENCODED_TEXT("The main object could not be created.")),
+              EncodedText(ENCODED_TEXT("Out of memory")), MB_OK);
+}
+
+}  // namespace
+
+int RunProgram(HINSTANCE instance, const char* commandLine, int showCommand) {
+  InstallCrashFilter();
+  InitCommonControlsForDialogs();
+  g_process.instance = instance;
+
+  const CommandLineChoice choice = ParseCommandLine(commandLine);
+  g_process.runMode = choice.mode;
+  const HWND parent = ParentWindow(choice);
+
+  g_process.mainObject = new (std::nothrow) GlyphRainSaver();
+  if (g_process.mainObject == nullptr) {
+    ReportNoMainObject(parent);
+    return E_OUTOFMEMORY;
+  }
+
+  switch (g_process.runMode) {
+    case RunMode::PasswordChange:
+      ChangePassword(parent);
+      break;
+    case RunMode::ConfigDialog:
+      ShowPreviousCrash();
+      ShowSettingsDialog(parent);
+      break;
+    case RunMode::Preview:
+    case RunMode::FullScreen:
+      g_process.mainObject->DoSaver(parent, showCommand);
+      break;
+  }
+
+  delete g_process.mainObject;
+  g_process.mainObject = nullptr;
+  return 0;
+}

@@ -1,0 +1,5 @@
+#include "effect/GlyphRainSaver.h"
+
+GlyphRainSaver::GlyphRainSaver() = default;
+
+GlyphRainSaver::~GlyphRainSaver() = default;

@@ -1,0 +1,29 @@
+#include "saver/SaverHost.h"
+
+#include <cstdio>
+
+#include "COMMON/EncodedText.h"
+
+SaverHost::SaverHost() = default;
+
+SaverHost::~SaverHost() = default;
+
+int SaverHost::PersistOptions(HWND, bool, HKEY, int, int) { return 0; }
+HRESULT SaverHost::CreateScene(HWND, HDC) { return S_OK; }
+HRESULT SaverHost::InitGL(HWND, HDC) { return S_OK; }
+HRESULT SaverHost::AdvanceFrame(HWND, HDC) { return S_OK; }
+HRESULT SaverHost::RenderScene(HWND, HDC) { return S_OK; }
+HRESULT SaverHost::ShutdownGL(HWND, HDC) { return S_OK; }
+void SaverHost::SetDefaults(HWND, int) {}
+INT_PTR SaverHost::AddSettingsPages(HWND, UINT, WPARAM, LPARAM) { return 0; }
+INT_PTR SaverHost::SettingsPageProc(HWND, UINT, WPARAM, LPARAM) { return 0; }
+void SaverHost::Resize(HWND) {}
+void SaverHost::OnRunStart() {}
+LRESULT SaverHost::FilterWindowMessage(HWND, UINT, WPARAM, LPARAM) { return 0; }
+void SaverHost::OnDisplayPowerDown() {}
+
+std::string SaverHost::VersionText() {
+  char text[kVersionTextCapacity];
+  std::snprintf(text, sizeof text, EncodedText(ENCODED_TEXT("%.1f")).Text(), kProgramVersion);
+  return text;
+}

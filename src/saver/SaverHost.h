@@ -1,0 +1,73 @@
+#pragma once
+// The base of the one main object: the general options, the run's state flags
+// and fade state, and the fifteen virtual operations through which the effect
+// plugs into the framework. The base versions of the operations do nothing and
+// return 0, so a bare host runs as an empty black window.
+//
+// The operations are declared in their slot order; keep it when adding any.
+
+#include <windows.h>
+
+#include <cstdint>
+#include <string>
+
+#include "saver/GeneralOptions.h"
+
+// The program's version; the version text is this number in the format of
+// the version-format constant.
+inline constexpr double kProgramVersion = 3.0;
+
+class SaverHost {
+ public:
+  SaverHost();
+  SaverHost(const SaverHost&) = delete;
+  SaverHost& operator=(const SaverHost&) = delete;
+
+  // Slot 0: reads or writes the effect's options from firstEntry on.
+  virtual int PersistOptions(HWND window, bool save, HKEY key, int group, int firstEntry);
+  // Slot 1.
+  virtual ~SaverHost();
+  // Slot 2: builds the scene once per run; a negative result ends the run.
+  virtual HRESULT CreateScene(HWND window, HDC dc);
+  // Slot 3: creates the OpenGL context and sets the GL state.
+  virtual HRESULT InitGL(HWND window, HDC dc);
+  // Slot 4: advances the scene by the elapsed time and draws it; negative ends the loop.
+  virtual HRESULT AdvanceFrame(HWND window, HDC dc);
+  // Slot 5: draws the scene and swaps the buffers.
+  virtual HRESULT RenderScene(HWND window, HDC dc);
+  // Slot 6: releases GL objects and the context.
+  virtual HRESULT ShutdownGL(HWND window, HDC dc);
+  // Slot 7: resets the effect's options; both arguments are ignored.
+  virtual void SetDefaults(HWND window, int reserved);
+  // Slot 8: first for every settings-dialog message; 1 means handled.
+  virtual INT_PTR AddSettingsPages(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
+  // Slot 9: last for every settings-dialog message; its result is the dialog's.
+  virtual INT_PTR SettingsPageProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
+  // Slot 10: fits the viewport to the client area.
+  virtual void Resize(HWND window);
+  // Slot 11: called once before the saver window class is registered.
+  virtual void OnRunStart();
+  // Slot 12: first for every saver-window message; 1 means handled.
+  virtual LRESULT FilterWindowMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+  // Slot 13: the display is powering down.
+  virtual void OnDisplayPowerDown();
+  // Slot 14: the version text.
+  virtual std::string VersionText();
+
+  // The saver run of the preview and full-screen modes.
+  void DoSaver(HWND parent, int showCommand);
+  // The saver window's messages: exit rules, painting, power-down.
+  LRESULT WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+  // Loads (save false) or saves all options in the settings key: the general
+  // ones, then the effect's from entry 100 on. A load resets the effect's
+  // options to their defaults first.
+  bool PersistSettings(HWND window, bool save, int group);
+
+  GeneralOptions general;
+
+  // Run state.
+  bool paused = true;        // nothing is drawn until CreateScene has succeeded
+  bool inactive = false;     // display powered down, or not painted since creation
+  std::int32_t LayeredAlpha = 0;         // opacity 0..255 of the fading full-screen window
+  HMODULE layeredWindowLibrary = nullptr;  // provides the opacity routine during the fade-in
+};
