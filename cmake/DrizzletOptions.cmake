@@ -14,11 +14,44 @@ target_compile_options(drz_warnings INTERFACE
   -Wall -Wextra -Werror -Wshadow -Wnon-virtual-dtor -Wconversion -Wsign-conversion)
 
 option(DRZ_SANITIZE "AddressSanitizer and UndefinedBehaviorSanitizer in native Debug builds" ON)
-option(DRZ_FUZZ "build libFuzzer targets (needs clang)" OFF)
+set(DRZ_SANITIZED OFF)
 if(DRZ_NATIVE AND DRZ_SANITIZE AND CMAKE_BUILD_TYPE STREQUAL "Debug")
+  set(DRZ_SANITIZED ON)
   add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
   add_link_options(-fsanitize=address,undefined)
 endif()
+
+# libFuzzer targets need clang; with it, all native code carries the fuzzer's
+# coverage instrumentation so that fuzz targets see into the libraries.
+set(DRZ_FUZZ OFF)
+if(DRZ_SANITIZED AND CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+  set(DRZ_FUZZ ON)
+  add_compile_options(-fsanitize=fuzzer-no-link)
+endif()
+set(DRZ_FUZZ_SMOKE_SECONDS 5 CACHE STRING "seconds each fuzz target runs as a test")
+
+# drz_add_fuzzer(name SOURCES... LIBS...)
+# A libFuzzer target, registered as a short test that runs it for
+# DRZ_FUZZ_SMOKE_SECONDS on its corpus folder (fuzz/corpus/<name>, if any).
+# Longer runs: build/native/fuzz/.../<name> -max_total_time=600 CORPUS.
+function(drz_add_fuzzer name)
+  if(NOT DRZ_FUZZ)
+    return()
+  endif()
+  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  target_link_libraries(${name} PRIVATE ${ARG_LIBS} drz_warnings)
+  target_link_options(${name} PRIVATE -fsanitize=fuzzer)
+  set(corpus "${PROJECT_SOURCE_DIR}/fuzz/corpus/${name}")
+  set(work "${CMAKE_CURRENT_BINARY_DIR}/${name}-corpus")
+  file(MAKE_DIRECTORY "${work}")
+  set(seeds "")
+  if(IS_DIRECTORY "${corpus}")
+    set(seeds "${corpus}")
+  endif()
+  add_test(NAME ${name} COMMAND ${name} -max_total_time=${DRZ_FUZZ_SMOKE_SECONDS} -print_final_stats=1 "${work}" ${seeds})
+  set_tests_properties(${name} PROPERTIES LABELS fuzz)
+endfunction()
 
 if(DRZ_WINDOWS)
   # One static executable per program; no runtime DLLs to ship.
