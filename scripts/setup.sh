@@ -19,7 +19,7 @@ cross_packages=(
 wine_packages=(
   wine wine32:i386 wine64 xvfb xauth
   libgl1:i386 libglx-mesa0:i386 libgl1-mesa-dri:i386
-  xdotool imagemagick x11-apps python3
+  xdotool imagemagick x11-apps x11-utils python3
 )
 
 missing=()
