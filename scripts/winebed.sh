@@ -8,24 +8,37 @@ set -euo pipefail
 action=$1 bed=$2 screen=${3:-1024x768x24}
 export WINEPREFIX="$bed/prefix" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree=;mshtml="
 
-free_display() {
-  local n
+# Starts Xvfb on the first display number that is free. Other test beds may
+# start at the same moment, so a display taken in between is skipped too.
+start_xvfb() {
+  local n pid
   for n in $(seq 90 199); do
-    if [ ! -e "/tmp/.X11-unix/X$n" ] && [ ! -e "/tmp/.X$n-lock" ]; then echo "$n"; return; fi
+    [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ] && continue
+    # Detached, with no inherited pipes: ctest waits for every holder of its pipes.
+    setsid Xvfb ":$n" -screen 0 "$screen" -nolisten tcp -noreset </dev/null >"$bed/xvfb.log" 2>&1 &
+    pid=$!
+    for _ in $(seq 100); do
+      kill -0 "$pid" 2>/dev/null || break
+      if [ -e "/tmp/.X11-unix/X$n" ] && DISPLAY=":$n" xdpyinfo >/dev/null 2>&1; then
+        echo "$pid" >"$bed/xvfb.pid"
+        display=$n
+        return
+      fi
+      sleep 0.1
+    done
+    kill "$pid" 2>/dev/null || true
   done
-  echo "winebed: no free X display" >&2
+  echo "winebed: Xvfb did not start" >&2
+  cat "$bed/xvfb.log" >&2
   exit 1
 }
 
 start() {
   mkdir -p "$bed"
   stop_quietly
-  local n; n=$(free_display)
-  # Detached, with no inherited pipes: ctest waits for every holder of its pipes.
-  setsid Xvfb ":$n" -screen 0 "$screen" -nolisten tcp -noreset </dev/null >"$bed/xvfb.log" 2>&1 &
-  echo $! >"$bed/xvfb.pid"
-  for _ in $(seq 100); do [ -e "/tmp/.X11-unix/X$n" ] && break; sleep 0.1; done
-  [ -e "/tmp/.X11-unix/X$n" ] || { echo "winebed: Xvfb did not start" >&2; cat "$bed/xvfb.log" >&2; exit 1; }
+  local display=""
+  start_xvfb
+  local n=$display
   echo "$n" >"$bed/display"
   export DISPLAY=":$n"
   if [ ! -f "$WINEPREFIX/system.reg" ]; then
