@@ -1,0 +1,45 @@
+#include "effect/EffectOptions.h"
+
+#include <cstring>
+
+#include "COMMON/EncodedText.h"
+
+namespace {
+constexpr float kByteScale = 255.0f;
+constexpr float kSlowestFallSpeed = 0.1f;
+
+void CopyMessage(char (&line)[kMessageCapacity], const char* text) {
+  std::strncpy(line, text, kMessageCapacity - 1);
+  line[kMessageCapacity - 1] = '\0';
+}
+}  // namespace
+
+Vector3 ColorVector(COLORREF color) {
+  Vector3 v;
+  v.x = static_cast<float>(color & 0xFFu) / kByteScale;
+  v.y = static_cast<float>((color >> 8) & 0xFFu) / kByteScale;
+  v.z = static_cast<float>((color >> 16) & 0xFFu) / kByteScale;
+  return v;
+}
+
+void UpdateColorVectors(const EffectOptions& options, ColorVectors& colors) {
+  colors.base = ColorVector(options.baseColor);
+  colors.highlight = ColorVector(options.highlightColor);
+  colors.background = ColorVector(options.backgroundColor);
+  colors.noise = ColorVector(options.noiseColor);
+}
+
+void SetEffectDefaults(EffectOptions& options) {
+  options = EffectOptions{};
+  CopyMessage(options.messageLine1, DefaultMessageLine1().c_str());
+  CopyMessage(options.messageLine2, DefaultMessageLine2().c_str());
+}
+
+void SanitizeLoadedOptions(EffectOptions& options) {
+  // Written so that a NaN, for which every comparison is false, is replaced too.
+  if (!(options.fallSpeed > 0.0f)) options.fallSpeed = kSlowestFallSpeed;
+}
+
+std::string DefaultMessageLine1() { return EncodedText(ENCODED_TEXT("Let it rain")).Text(); }
+
+std::string DefaultMessageLine2() { return EncodedText(ENCODED_TEXT("glyphs from the sky")).Text(); }

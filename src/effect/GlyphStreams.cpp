@@ -1,0 +1,242 @@
+#include "effect/GlyphStreams.h"
+
+#include <algorithm>
+#include <cmath>
+#include <new>
+
+#include "effect/CharacterSets.h"
+
+namespace {
+constexpr float kDegreesToRadians = 0.017453292f;
+constexpr float kCameraBase = -500.0f;
+
+// Flat streams: long columns spread through the depth behind the origin.
+constexpr std::int32_t kFlatLengthMin = 10, kFlatLengthEnd = 100;  // 10 to 99 cells
+constexpr float kFlatStepSize = 10.0f;
+constexpr float kFlatDepthBase = -500.0f, kFlatDepthSpread = 500.0f;
+// 3D streams: short columns of meshes near the origin, 30 in 100 when enabled.
+constexpr std::int32_t k3DLengthMin = 7, k3DLengthEnd = 25;  // 7 to 24 cells
+constexpr float k3DStepSize = 15.0f;
+constexpr float k3DDepthBase = 0.0f, k3DDepthSpread = 100.0f;
+constexpr std::int32_t k3DChancePercent = 30;
+
+constexpr float kStepIntervalMin = 0.02f, kStepIntervalMax = 0.12f;  // seconds per step
+constexpr std::int32_t kSparkChancePercent = 20;
+constexpr std::int32_t kSpinChancePercent = 10;
+constexpr float kSpinRateMax = 2.0f;  // radians per simulated second, either way
+// Nine cells in ten never change on their own; the tenth jumps to another
+// table place every 0.2 to 1.0 seconds.
+constexpr std::int32_t kSteadyAbovePercent = 9;
+constexpr float kSteadyTimer = 10000.0f;
+constexpr float kChangeMin = 0.2f, kChangeMax = 1.0f;
+// The last tenth of a cell's life fades it out.
+constexpr float kFadeStart = 0.9f, kFadeSpan = 0.1f;
+
+std::int32_t Percent(RandomGenerator& random) { return random.RandomInt(0, 100); }
+
+float LengthSquared(const Vector3& v) { return v.x * v.x + v.y * v.y + v.z * v.z; }
+
+void SetColor(GlyphCell& cell, const Vector3& color) {
+  cell.color[0] = color.x;
+  cell.color[1] = color.y;
+  cell.color[2] = color.z;
+}
+}  // namespace
+
+float VisibleHeight(float fovy, float d) {
+  return 2.0f * std::tan(fovy * kDegreesToRadians / 2.0f) * std::fabs(d);
+}
+
+float CameraDepth(float zoomSpeed) { return kCameraBase - 2.0f * zoomSpeed; }
+
+StreamGeometry ComputeStreamGeometry(float z, float camZ, float stepSize) {
+  StreamGeometry g{};
+  g.visibleHeight = VisibleHeight(kFieldOfView, z + camZ);
+  const float viewHeight = g.visibleHeight / kAspect;
+  g.top = viewHeight * 0.5f;
+  g.halfWidth = g.visibleHeight * 0.5f;
+  g.lifetimeSteps = static_cast<std::int32_t>(viewHeight / stepSize);
+  return g;
+}
+
+GlyphStreams::GlyphStreams(const EffectOptions& options, const ColorVectors& colors, RandomGenerator& random)
+    : options_(options), colors_(colors), random_(random) {}
+
+GlyphStreams::~GlyphStreams() { DeleteCells(); }
+
+void GlyphStreams::DeleteCells() {
+  for (GlyphCell* cell : cellList_) delete cell;
+  cellList_.Clear();
+}
+
+bool GlyphStreams::BuildTables(std::int32_t meshCount) {
+  if (!symbolTable_.Resize(kTableSize) || !meshTable_.Resize(kTableSize)) return false;
+  for (std::int32_t i = 0; i < kTableSize; ++i) symbolTable_[i] = static_cast<std::uint8_t>(PickSymbol());
+  for (std::int32_t i = 0; i < kTableSize; ++i) {
+    meshTable_[i] = static_cast<std::uint8_t>(random_.RandomInt(0, meshCount));
+  }
+  return true;
+}
+
+std::int8_t GlyphStreams::PickSymbol() {
+  std::int32_t cell = 0;
+  switch (options_.characterSet) {
+    case CharsetBinary:
+      cell = random_.RandomInt(0, 2) != 0 ? kCellDigitZero + 1 : kCellDigitZero;
+      break;
+    case CharsetNumeric:
+      cell = kCellDigitZero + random_.RandomInt(0, kDigitCount);
+      break;
+    case CharsetAlphabet:
+      cell = kCellLetterA + random_.RandomInt(0, kLetterCount);
+      break;
+    case CharsetAlphaNumeric:
+      cell = random_.RandomInt(0, 2) != 0 ? kCellLetterA + random_.RandomInt(0, kLetterCount)
+                                          : kCellDigitZero + random_.RandomInt(0, kDigitCount);
+      break;
+    case CharsetSymbols:
+      cell = random_.RandomInt(0, kSymbolCells);
+      break;
+    case CharsetInvaders:
+      cell = random_.RandomInt(0, kInvaderFigures);
+      break;
+    default:
+      cell = random_.RandomInt(0, kAtlasCells);
+      break;
+  }
+  return static_cast<std::int8_t>(cell);
+}
+
+void GlyphStreams::SpawnStream() {
+  std::int32_t length = random_.RandomInt(kFlatLengthMin, kFlatLengthEnd);
+  const float stepInterval = random_.RandomFloat(kStepIntervalMin, kStepIntervalMax);
+  float stepSize = kFlatStepSize;
+  const std::int32_t offset = random_.RandomInt(0, kTableSize);
+  float spread = k3DDepthSpread;
+  float base = k3DDepthBase;
+
+  const bool is3D = Percent(random_) < k3DChancePercent && options_.glyph3DMode != Glyph3DDisable;
+  if (is3D) {
+    stepSize = k3DStepSize;
+    length = random_.RandomInt(k3DLengthMin, k3DLengthEnd);
+  } else {
+    base = kFlatDepthBase;
+    spread = kFlatDepthSpread;
+  }
+
+  const float z = random_.RandomFloat(-spread, spread) + base;
+  const StreamGeometry g = ComputeStreamGeometry(z, camZ_, stepSize);
+  const float x = random_.RandomFloat(-g.halfWidth, g.halfWidth);
+
+  // Cell 0 is the head at the bottom; cell i shows after i steps, at the top.
+  for (std::int32_t i = 0; i < length; ++i) {
+    auto* cell = new (std::nothrow) GlyphCell;
+    if (cell == nullptr) return;
+    cell->position.x = x;
+    cell->position.y = g.top + static_cast<float>(i) * stepSize;
+    cell->position.z = z;
+    cell->velocity.x = 0;
+    cell->velocity.y = 0;
+    cell->velocity.z = options_.zoomSpeed;
+    cell->delay = i;
+    cell->tableOffset = offset + length - 1 - i;
+    cell->lifetime = g.lifetimeSteps + i;
+    cell->stepInterval = stepInterval;
+    cell->stepDrop = -stepSize;
+    cell->is3D = is3D;
+    cell->symbol = PickSymbol();
+    if (options_.glyphRotation != 0 && Percent(random_) < kSpinChancePercent) {
+      cell->spinRate = random_.RandomFloat(-kSpinRateMax, kSpinRateMax);
+    }
+    cell->changeTimer =
+        Percent(random_) > kSteadyAbovePercent ? kSteadyTimer : random_.RandomFloat(kChangeMin, kChangeMax);
+    cell->sortKey = LengthSquared(cell->position);
+    if (i == 0) {
+      SetColor(*cell, colors_.highlight);
+      cell->spark = Percent(random_) < kSparkChancePercent && options_.sparks != 0;
+    } else {
+      SetColor(*cell, colors_.base);
+    }
+    cell->alpha = cell->baseAlpha = 1.0f - static_cast<float>(i) / static_cast<float>(length - i);
+    if (!cellList_.Append(cell)) {
+      delete cell;
+      return;
+    }
+  }
+}
+
+std::uint8_t GlyphStreams::TableEntry(const GrowArray<std::uint8_t>& table, std::int32_t index) const {
+  if (table.IsEmpty()) return 0;
+  const std::int32_t at = index % table.Length();
+  return table[at < 0 ? at + table.Length() : at];
+}
+
+std::int32_t GlyphStreams::MeshOf(const GlyphCell& cell) const {
+  return TableEntry(meshTable_, cell.tableOffset + cell.stepCount);
+}
+
+bool GlyphStreams::AdvanceCell(GlyphCell& cell, float dt) {
+  cell.changeTimer -= dt;
+  if (cell.changeTimer < 0.0f) {
+    cell.changeTimer = random_.RandomFloat(kChangeMin, kChangeMax);
+    cell.tableOffset = random_.RandomInt(0, kTableSize);
+  }
+  cell.position.z += dt * cell.velocity.z;
+  if (options_.glyphRotation != 0) cell.angle += dt * cell.spinRate;
+
+  bool stepped = false;
+  cell.stepClock += dt;
+  while (cell.stepClock > cell.stepInterval) {
+    cell.stepClock -= cell.stepInterval;
+    cell.position.y += cell.stepDrop;
+    cell.delay -= 1;
+    cell.symbol = static_cast<std::int8_t>(TableEntry(symbolTable_, cell.tableOffset + cell.stepCount));
+    cell.stepCount += 1;
+    cell.age += 1;
+    if (cell.age >= cell.lifetime) return false;
+    stepped = true;
+  }
+
+  const auto age = static_cast<float>(cell.age);
+  const auto lifetime = static_cast<float>(cell.lifetime);
+  if (stepped && age > kFadeStart * lifetime) {
+    cell.alpha = (1.0f - (age - kFadeStart * lifetime) / (kFadeSpan * lifetime)) * cell.baseAlpha;
+  }
+  return true;
+}
+
+void GlyphStreams::UpdateCells(float dt) {
+  dt *= options_.fallSpeed;
+
+  // The count is tested before each spawn, so a stream may take it past the
+  // density by up to 98 cells.
+  for (std::int32_t spawned = 0; cellList_.Length() < options_.density && spawned < kMaxStreamsPerUpdate;
+       ++spawned) {
+    SpawnStream();
+  }
+
+  // Dead cells are dropped while walking, and the survivors close up in
+  // order: the same as removing each in turn, in one pass.
+  std::int32_t kept = 0;
+  for (std::int32_t i = 0; i < cellList_.Length(); ++i) {
+    GlyphCell* cell = cellList_[i];
+    if (AdvanceCell(*cell, dt)) {
+      cellList_[kept++] = cell;
+    } else {
+      delete cell;
+    }
+  }
+  cellList_.Truncate(kept);
+
+  SortCellsByKey(cellList_);
+}
+
+void SortCellsByKey(GrowArray<GlyphCell*>& cells) {
+  const auto byKey = [](const GlyphCell* a, const GlyphCell* b) { return a->sortKey < b->sortKey; };
+  GlyphCell** first = cells.begin();
+  GlyphCell** last = cells.end();
+  GlyphCell** sortedEnd = std::is_sorted_until(first, last, byKey);
+  if (sortedEnd == last) return;
+  std::sort(sortedEnd, last, byKey);
+  std::inplace_merge(first, sortedEnd, last, byKey);
+}

@@ -1,0 +1,305 @@
+#include "effect/GlyphStreams.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <map>
+#include <vector>
+
+#include "effect/CharacterSets.h"
+
+namespace {
+
+constexpr float kNear = 0.01f;
+constexpr std::int32_t kMeshes = 40;
+
+// A scene model on a seeded generator with the default options, the camera of
+// the default zoom speed (-520) and built tables.
+class StreamsFixture : public ::testing::Test {
+ protected:
+  StreamsFixture() {
+    SetEffectDefaults(options);
+    UpdateColorVectors(options, colors);
+    streams.SetCameraDepth(CameraDepth(options.zoomSpeed));
+  }
+
+  void Build() { ASSERT_TRUE(streams.BuildTables(kMeshes)); }
+
+  // Spawns one stream into an empty model and returns its cells in spawn order.
+  std::vector<GlyphCell*> SpawnOne() {
+    streams.DeleteCells();
+    streams.SpawnStream();
+    std::vector<GlyphCell*> cells(streams.Cells().begin(), streams.Cells().end());
+    return cells;
+  }
+
+  // Spawns streams until one has the given length and kind.
+  std::vector<GlyphCell*> SpawnOfLength(std::int32_t length, bool is3D) {
+    for (int attempt = 0; attempt < 10000; ++attempt) {
+      auto cells = SpawnOne();
+      if (static_cast<std::int32_t>(cells.size()) == length && cells[0]->is3D == is3D) return cells;
+    }
+    ADD_FAILURE() << "no stream of length " << length;
+    return {};
+  }
+
+  EffectOptions options;
+  ColorVectors colors{};
+  RandomGenerator random{12345};
+  GlyphStreams streams{options, colors, random};
+};
+
+TEST(StreamGeometry, WorkedNumbersForTheDefaultCamera) {
+  const float camZ = CameraDepth(10.0f);
+  EXPECT_FLOAT_EQ(camZ, -520.0f);
+
+  const StreamGeometry flat = ComputeStreamGeometry(-500.0f, camZ, 10.0f);
+  EXPECT_NEAR(flat.visibleHeight, 951.27f, kNear);
+  EXPECT_NEAR(flat.top, 357.62f, kNear);
+  EXPECT_NEAR(flat.halfWidth, 475.63f, kNear);
+  EXPECT_EQ(flat.lifetimeSteps, 71);
+
+  const StreamGeometry solid = ComputeStreamGeometry(0.0f, camZ, 15.0f);
+  EXPECT_NEAR(solid.visibleHeight, 484.96f, kNear);
+  EXPECT_NEAR(solid.top, 182.32f, kNear);
+  EXPECT_EQ(solid.lifetimeSteps, 24);
+
+  EXPECT_FLOAT_EQ(CameraDepth(-100.0f), -300.0f);
+  EXPECT_FLOAT_EQ(VisibleHeight(50.0f, 0.0f), 0.0f);
+}
+
+TEST_F(StreamsFixture, StreamOfLength10FadesFromTheHeadUp) {
+  Build();
+  const auto cells = SpawnOfLength(10, false);
+  ASSERT_EQ(cells.size(), 10u);
+  const float expected[] = {1.0f, 8.0f / 9, 6.0f / 8, 4.0f / 7, 2.0f / 6};
+  for (std::size_t i = 0; i < 5; ++i) {
+    EXPECT_FLOAT_EQ(cells[i]->alpha, expected[i]) << i;
+    EXPECT_FLOAT_EQ(cells[i]->baseAlpha, expected[i]) << i;
+  }
+  for (std::size_t i = 5; i < 10; ++i) EXPECT_LE(cells[i]->alpha, 0.0f) << i;
+
+  // The column: head at the bottom, the others above it, shown one per step.
+  const GlyphCell& head = *cells[0];
+  EXPECT_FLOAT_EQ(head.color[1], colors.highlight.y);
+  EXPECT_FALSE(cells[1]->spark);
+  for (std::size_t n = 0; n < 10; ++n) {
+    const auto i = static_cast<std::int32_t>(n);
+    const GlyphCell* cell = cells[n];
+    EXPECT_EQ(cell->delay, i);
+    EXPECT_FLOAT_EQ(cell->position.y, head.position.y + 10.0f * static_cast<float>(i));
+    EXPECT_EQ(cell->lifetime, head.lifetime + i);
+    EXPECT_EQ(cell->tableOffset, head.tableOffset - i);
+    EXPECT_FLOAT_EQ(cell->stepDrop, -10.0f);
+    EXPECT_FLOAT_EQ(cell->velocity.z, options.zoomSpeed);
+    EXPECT_FLOAT_EQ(cell->sortKey, cell->position.LengthSquared());
+  }
+  EXPECT_FLOAT_EQ(cells[1]->color[0], colors.base.x);
+}
+
+TEST_F(StreamsFixture, RowsKeepTheirSymbolsWhileTheHeadRunsDown) {
+  Build();
+  options.density = 0;  // nothing new spawns during the updates
+  const auto cells = SpawnOfLength(30, false);
+  ASSERT_FALSE(cells.empty());
+  const GlyphCell& head = *cells[0];
+  const float top = head.position.y;
+  const std::int32_t base = head.tableOffset - 1;  // O + L - 2
+  std::vector<std::int32_t> spawnOffsets;
+  for (const GlyphCell* c : cells) spawnOffsets.push_back(c->tableOffset);
+
+  const float dt = head.stepInterval * 1.001f;
+  int checked = 0;
+  for (int k = 1; k <= 20; ++k) {
+    streams.UpdateCells(dt);
+    ASSERT_EQ(streams.Cells().Length(), 30);
+    for (std::size_t i = 0; i < cells.size(); ++i) {
+      const GlyphCell& c = *cells[i];
+      ASSERT_EQ(c.stepCount, k);
+      if (c.delay > 0 || c.tableOffset != spawnOffsets[i]) continue;  // hidden, or flickered away
+      const auto row = static_cast<std::int32_t>(std::lround((top - c.position.y) / 10.0f));
+      EXPECT_EQ(row, k - static_cast<std::int32_t>(i));
+      EXPECT_EQ(c.symbol, static_cast<std::int8_t>(streams.SymbolTable()[(base + row) % kTableSize]));
+      ++checked;
+    }
+    // The head is always the lowest cell.
+    for (const GlyphCell* c : cells) EXPECT_GE(c->position.y, head.position.y);
+  }
+  EXPECT_GT(checked, 100);
+}
+
+TEST_F(StreamsFixture, BinaryTableHoldsOnlyZeroAndOne) {
+  options.characterSet = CharsetBinary;
+  Build();
+  std::map<int, int> seen;
+  for (std::uint8_t s : streams.SymbolTable()) seen[s]++;
+  EXPECT_EQ(seen.size(), 2u);
+  EXPECT_GT(seen[16], 800);
+  EXPECT_GT(seen[17], 800);
+  EXPECT_EQ(streams.SymbolTable().Length(), kTableSize);
+  for (std::uint8_t m : streams.MeshTable()) EXPECT_LT(m, kMeshes);
+}
+
+struct PickCase {
+  const char* name;
+  std::int32_t characterSet;
+  int first;
+  int last;
+};
+
+TEST(PickSymbol, EachSetDrawsFromItsCells) {
+  const PickCase cases[] = {
+      {"Matrix1", CharsetMatrix1, 0, 95}, {"Numeric", CharsetNumeric, 16, 25},
+      {"Symbols", CharsetSymbols, 0, 15}, {"Alphabet", CharsetAlphabet, 33, 58},
+      {"Invaders", CharsetInvaders, 0, 4}, {"Unknown", 42, 0, 95},
+  };
+  for (const PickCase& c : cases) {
+    EffectOptions o;
+    o.characterSet = c.characterSet;
+    ColorVectors colors{};
+    RandomGenerator random(7);
+    GlyphStreams streams(o, colors, random);
+    std::map<int, int> seen;
+    for (int i = 0; i < 20000; ++i) seen[streams.PickSymbol()]++;
+    EXPECT_EQ(seen.begin()->first, c.first) << c.name;
+    EXPECT_EQ(seen.rbegin()->first, c.last) << c.name;
+    EXPECT_EQ(static_cast<int>(seen.size()), c.last - c.first + 1) << c.name;
+  }
+
+  EffectOptions o;
+  o.characterSet = CharsetAlphaNumeric;
+  ColorVectors colors{};
+  RandomGenerator random(7);
+  GlyphStreams streams(o, colors, random);
+  for (int i = 0; i < 5000; ++i) {
+    const int s = streams.PickSymbol();
+    EXPECT_TRUE((s >= 16 && s <= 25) || (s >= 33 && s <= 58)) << s;
+  }
+}
+
+TEST_F(StreamsFixture, Without3DGlyphsEveryStreamIsFlatAndDeep) {
+  options.glyph3DMode = Glyph3DDisable;
+  Build();
+  for (int n = 0; n < 300; ++n) {
+    const auto cells = SpawnOne();
+    ASSERT_GE(cells.size(), 10u);
+    ASSERT_LE(cells.size(), 99u);
+    for (const GlyphCell* c : cells) {
+      EXPECT_FALSE(c->is3D);
+      EXPECT_GE(c->position.z, -1000.0f);
+      EXPECT_LE(c->position.z, 0.0f);
+    }
+  }
+}
+
+TEST_F(StreamsFixture, With3DGlyphsAboutAThirdOfTheStreamsAreShortMeshColumns) {
+  Build();
+  int solid = 0;
+  for (int n = 0; n < 1000; ++n) {
+    const auto cells = SpawnOne();
+    if (!cells[0]->is3D) continue;
+    ++solid;
+    EXPECT_GE(cells.size(), 7u);
+    EXPECT_LE(cells.size(), 24u);
+    EXPECT_GE(cells[0]->position.z, -100.0f);
+    EXPECT_LE(cells[0]->position.z, 100.0f);
+    EXPECT_FLOAT_EQ(cells[0]->stepDrop, -15.0f);
+  }
+  EXPECT_GT(solid, 240);
+  EXPECT_LT(solid, 360);
+}
+
+TEST_F(StreamsFixture, DensityZeroSpawnsNothing) {
+  options.density = 0;
+  Build();
+  for (int i = 0; i < 50; ++i) streams.UpdateCells(0.05f);
+  EXPECT_EQ(streams.Cells().Length(), 0);
+  options.density = -5;
+  streams.UpdateCells(0.05f);
+  EXPECT_EQ(streams.Cells().Length(), 0);
+}
+
+TEST_F(StreamsFixture, FirstFrameAddsSevenStreams) {
+  Build();
+  streams.UpdateCells(0.0f);
+  int heads = 0;
+  for (const GlyphCell* c : streams.Cells()) heads += c->delay == 0 ? 1 : 0;
+  EXPECT_EQ(heads, 7);
+
+  // The count keeps growing by up to 7 streams a frame until it nears the density.
+  std::int32_t previous = streams.Cells().Length();
+  for (int frame = 0; frame < 3; ++frame) {
+    streams.UpdateCells(0.0f);
+    EXPECT_GT(streams.Cells().Length(), previous);
+    previous = streams.Cells().Length();
+  }
+}
+
+TEST_F(StreamsFixture, LongFrameTakesSeveralStepsAndCanEndACell) {
+  Build();
+  options.density = 0;
+  const auto cells = SpawnOfLength(20, false);
+  ASSERT_FALSE(cells.empty());
+  GlyphCell& head = *cells[0];
+  head.changeTimer = 10000;  // keep the table place fixed for the check
+  const std::int32_t offset = head.tableOffset;
+
+  streams.UpdateCells(head.stepInterval * 5.5f);
+  EXPECT_EQ(head.stepCount, 5);
+  EXPECT_EQ(head.age, 5);
+  EXPECT_EQ(head.delay, -5);
+  EXPECT_EQ(head.symbol, static_cast<std::int8_t>(streams.SymbolTable()[(offset + 4) % kTableSize]));
+  EXPECT_NEAR(head.position.y, cells[1]->position.y - 10.0f, 0.01f);
+
+  // A frame long enough for the head's remaining life ends it during the steps;
+  // the cell above it, one step longer lived, survives.
+  const std::int32_t left = head.lifetime - head.age;
+  const float interval = head.stepInterval;
+  GlyphCell* second = cells[1];
+  streams.UpdateCells(interval * (static_cast<float>(left) + 0.2f));
+  EXPECT_EQ(streams.Cells().Length(), 19);
+  EXPECT_EQ(second->age, second->lifetime - 1);
+  for (const GlyphCell* c : streams.Cells()) EXPECT_NE(c, &head);
+  // Cells in the last tenth of their life fade toward 0.
+  EXPECT_LT(second->alpha, second->baseAlpha);
+}
+
+TEST_F(StreamsFixture, CellsMoveTowardTheViewerAtTheZoomSpeed) {
+  Build();
+  options.density = 0;
+  options.fallSpeed = 10.0f;
+  const auto cells = SpawnOne();
+  const float z = cells[0]->position.z;
+  streams.UpdateCells(0.001f);
+  EXPECT_NEAR(cells[0]->position.z, z + 0.1f, 1e-3f);
+}
+
+TEST(SortCells, SortsAnyOrderAndKeepsASortedPrefix) {
+  RandomGenerator random(99);
+  std::vector<GlyphCell> storage(500);
+  GrowArray<GlyphCell*> list(128);
+  for (std::size_t i = 0; i < storage.size(); ++i) {
+    storage[i].sortKey = i < 300 ? static_cast<float>(i) : random.RandomFloat(0.0f, 400.0f);
+    list.Append(&storage[i]);
+  }
+  SortCellsByKey(list);
+  ASSERT_EQ(list.Length(), 500);
+  for (std::int32_t i = 1; i < list.Length(); ++i) EXPECT_LE(list[i - 1]->sortKey, list[i]->sortKey);
+}
+
+TEST(RandomGenerator, RangesAndReplay) {
+  RandomGenerator a(42), b(42);
+  for (int i = 0; i < 1000; ++i) {
+    const std::int32_t v = a.RandomInt(10, 100);
+    EXPECT_GE(v, 10);
+    EXPECT_LT(v, 100);
+    EXPECT_EQ(v, b.RandomInt(10, 100));
+    const float f = a.RandomFloat(0.2f, 1.0f);
+    b.RandomFloat(0.2f, 1.0f);
+    EXPECT_GE(f, 0.2f);
+    EXPECT_LE(f, 1.0f);
+  }
+  EXPECT_EQ(a.RandomInt(5, 5), 5);  // an empty range never divides by zero
+}
+
+}  // namespace
