@@ -1,0 +1,78 @@
+#include "assets/MeshSet.h"
+
+#include "assets/RecordCursor.h"
+
+Mesh* MeshSet::MeshAt(std::uint32_t position) const {
+  return position < meshes_.size() ? meshes_[position].get() : nullptr;
+}
+
+void MeshSet::Append(std::unique_ptr<Mesh> mesh) {
+  if (mesh) {
+    meshes_.push_back(std::move(mesh));
+  }
+}
+
+HRESULT MeshSet::Serialize(SerializeDirection direction, std::uint8_t* buffer, std::uint32_t bufferSize,
+                           std::uint32_t* sizeCounter, bool countOnly) {
+  if (!countOnly) {
+    const HRESULT result = direction == kSerializeRead ? Read(buffer, bufferSize) : Write(buffer, bufferSize);
+    if (FAILED(result)) {
+      return result;
+    }
+  }
+  if (sizeCounter) {
+    std::uint32_t size = kMeshSetHeaderBytes;
+    for (const std::unique_ptr<Mesh>& mesh : meshes_) {
+      size += SerializedSize(*mesh);
+    }
+    *sizeCounter += size;
+  }
+  return S_OK;
+}
+
+HRESULT MeshSet::Read(std::uint8_t* buffer, std::uint32_t bufferSize) {
+  RecordCursor cursor(kSerializeRead, buffer, bufferSize);
+  std::uint8_t marker = 0;
+  std::uint8_t version = 0;
+  if (!cursor.U8(marker) || !cursor.U8(version) || marker != kMeshSetMarker ||
+      static_cast<std::int8_t>(version) > static_cast<std::int8_t>(kMeshSetVersion)) {
+    return E_FAIL;
+  }
+  std::uint32_t count = 0;
+  if (!cursor.U32(count)) {
+    return E_INVALIDARG;
+  }
+  const std::size_t held = meshes_.size();
+  for (std::uint32_t i = 0; i < count; ++i) {
+    // Every record holds at least its header, so a count beyond what the data
+    // can hold stops at the first record that does not fit.
+    auto mesh = std::make_unique<Mesh>();
+    const HRESULT result = cursor.Nested(*mesh);
+    if (FAILED(result)) {
+      meshes_.resize(held);
+      return result;
+    }
+    meshes_.push_back(std::move(mesh));
+  }
+  return S_OK;
+}
+
+HRESULT MeshSet::Write(std::uint8_t* buffer, std::uint32_t bufferSize) {
+  if (!buffer) {
+    return E_POINTER;
+  }
+  RecordCursor cursor(kSerializeWrite, buffer, bufferSize);
+  std::uint8_t marker = kMeshSetMarker;
+  std::uint8_t version = kMeshSetVersion;
+  std::uint32_t count = Count();
+  if (!cursor.U8(marker) || !cursor.U8(version) || !cursor.U32(count)) {
+    return E_INVALIDARG;
+  }
+  for (const std::unique_ptr<Mesh>& mesh : meshes_) {
+    const HRESULT result = cursor.Nested(*mesh);
+    if (FAILED(result)) {
+      return result;
+    }
+  }
+  return S_OK;
+}
