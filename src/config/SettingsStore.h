@@ -7,6 +7,7 @@
 #include <windows.h>
 
 #include <cstdint>
+#include <string>
 
 // Reads or writes one value of an open key. Exactly one data argument is used,
 // the first given in the order integer, float, text; with none, nothing
@@ -19,5 +20,6 @@ bool ExchangeValue(bool save, HKEY key, int group, int index, std::int32_t* inte
 bool AccessStoredValue(bool save, HKEY root, const char* subKeyPath, int group, int index, std::int32_t* integer,
                        float* real, char* text, int capacity);
 
-// The sub-key path of the settings key under HKEY_CURRENT_USER.
-const char* SettingsKeyPath();
+// The sub-key path of the settings key under HKEY_CURRENT_USER, decoded from
+// its constant at each call.
+std::string SettingsKeyPath();
