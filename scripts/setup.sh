@@ -11,7 +11,7 @@ native_packages=(
   cmake make g++ clang libclang-rt-14-dev pkg-config file
   libgtest-dev googletest libbenchmark-dev
   zlib1g-dev libpng-dev libjpeg62-turbo-dev libgl-dev libglu1-mesa-dev libfreetype-dev
-  fonts-dejavu-core
+  fonts-dejavu-core fonts-courier-prime fonts-sawarabi-gothic fonts-dseg fonts-klaudia-berenika
 )
 cross_packages=(
   g++-mingw-w64-i686 binutils-mingw-w64-i686 mingw-w64-tools libz-mingw-w64-dev dpkg-dev
