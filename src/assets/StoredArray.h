@@ -5,9 +5,11 @@
 // capacity 0 is 12 bytes whatever its length field says, and holds nothing.
 //
 // Reading refuses (E_INVALIDARG) an array whose length exceeds its capacity,
-// whose elements run past the buffer, or whose capacity asks for more memory
-// than the buffer it came from holds, so a damaged record can neither be read
-// past its end nor make the reader allocate without bound.
+// whose elements run past the buffer, or whose unused room (capacity minus
+// length) exceeds kMaxSpareElements, so a damaged record can neither be read
+// past its end nor make the reader allocate much more than the data it holds.
+// Appending leaves less than one grow step unused, and the stored assets
+// leave none.
 
 #include <cstdint>
 #include <cstring>
@@ -20,6 +22,7 @@
 
 inline constexpr std::uint32_t kStoredArrayHeaderBytes = 12;
 inline constexpr std::uint32_t kDefaultGrowStep = 4;
+inline constexpr std::uint32_t kMaxSpareElements = 65536;
 
 template <typename T>
 class StoredArray final : public SerializableObject {
@@ -124,7 +127,8 @@ class StoredArray final : public SerializableObject {
     if (!cursor.U32(capacity) || !cursor.U32(growStep) || !cursor.U32(length)) {
       return E_INVALIDARG;
     }
-    if (capacity > 0 && (length > capacity || capacity * kElementBytes > cursor.Remaining())) {
+    if (capacity > 0 && (length > capacity || length * kElementBytes > cursor.Remaining() ||
+                         capacity - length > kMaxSpareElements)) {
       return E_INVALIDARG;
     }
     Clear();

@@ -1,0 +1,3 @@
+#include "assets/ImageTextureImport.h"
+
+HRESULT ImportImageTexture(Texture*, const char*, bool) { return E_NOTIMPL; }

@@ -1,0 +1,84 @@
+#pragma once
+// The effect's handle on OpenGL state: thin state operations that each issue
+// a few GL calls on the current context and keep no state of their own, the
+// texture cache, and the texture and mesh drawing operations.
+//
+// State left behind: every operation that selects the projection matrix
+// selects the model-view matrix again before it returns. BeginOverlay pushes
+// the enable bits and the projection; EndOverlay pops both, leaving the
+// blend factors and the texture mode as the overlay set them.
+//
+// Two queries are seams a test can replace (SetSeams): the maximum texture
+// size (GL_MAX_TEXTURE_SIZE by default) and the debugger output the
+// rescaling trace goes to (OutputDebugStringA by default).
+
+#include <windows.h>
+#include <GL/gl.h>
+
+#include <functional>
+
+#include "assets/Matrix4.h"
+#include "assets/Mesh.h"
+#include "assets/Texture.h"
+#include "assets/TextureCache.h"
+
+struct RenderSeams {
+  std::function<GLint()> maxTextureSize;                // the largest width or height OpenGL accepts; 0 = no limit
+  std::function<void(const char* text)> debugTrace;     // where debug traces go
+};
+
+// The seams of a real run: OpenGL's own limit and the debugger output.
+RenderSeams SystemRenderSeams();
+
+class RenderContext {
+ public:
+  explicit RenderContext(HMODULE resourceModule = GetModuleHandleA(nullptr));
+  RenderContext(const RenderContext&) = delete;
+  RenderContext& operator=(const RenderContext&) = delete;
+
+  TextureCache& Cache() { return cache_; }
+  void SetSeams(RenderSeams seams) { seams_ = std::move(seams); }
+
+  // Makes the texture current as the 2D texture, uploading it first when its
+  // pixels changed or it has no GL name; a texture larger than OpenGL accepts
+  // is rescaled first (with a debug trace). E_POINTER for null, E_FAIL with
+  // no pixels; an upload that OpenGL rejects still gives S_OK and leaves the
+  // texture without a GL name, so the next bind tries again.
+  HRESULT BindTexture(Texture* texture);
+
+  HRESULT GetTexture(const char* name, Texture** texture) { return cache_.GetTexture(name, texture); }
+  HRESULT ReleaseTexture(const char* name) { return cache_.ReleaseTexture(name); }
+  HRESULT AttachMeshTexture(Mesh* mesh) { return cache_.AttachMeshTexture(mesh); }
+  HRESULT DetachMeshTexture(Mesh* mesh) { return cache_.DetachMeshTexture(mesh); }
+
+  // Draws the mesh from its client arrays with one indexed draw call. The
+  // four client arrays (positions, texture coordinates, normals, colours) are
+  // switched on or off by the mesh's flags and left so. Binds no texture.
+  // E_FAIL for null; E_INVALIDARG (nothing drawn) for a mesh whose indices or
+  // arrays would make OpenGL read past them.
+  HRESULT DrawMesh(const Mesh* mesh);
+
+  HRESULT SetCapability(GLenum capability, bool on);
+  HRESULT PushEnableBits();
+  HRESULT PopAttributes();
+  HRESULT SetColor(float red, float green, float blue, float alpha);
+  HRESULT SetBlend(GLenum source, GLenum destination);
+  HRESULT SetTextureMode(GLint mode);
+  HRESULT SetPerspective(double fovy, double aspect, double zNear, double zFar);
+  HRESULT SetOrtho(double left, double right, double bottom, double top, double zNear, double zFar);
+  HRESULT PushProjection();
+  HRESULT PopProjection();
+  // Loads the matrix as the current one; E_POINTER for null.
+  HRESULT LoadMatrix(const Matrix4* matrix);
+
+  // Opens a 2D space x 0..width, y 0..height (bottom up) for overlays: the
+  // model-view matrix becomes the identity (not saved); enable bits and the
+  // projection are pushed; depth test, lighting and culling off, blending
+  // and 2D texturing on; GL_MODULATE with additive blending.
+  HRESULT BeginOverlay(float width, float height);
+  HRESULT EndOverlay();
+
+ private:
+  TextureCache cache_;
+  RenderSeams seams_;
+};

@@ -1,0 +1,47 @@
+#pragma once
+// The textures of a render context that are looked up by name: get-or-load,
+// release, and the bridge to a mesh's texture slot 0. Names match byte for
+// byte (case matters). A texture is loaded, in this order, from the embedded
+// resource of that name, from a picture file at that path, or from a ".tex"
+// container file at that path.
+//
+// The cache owns its textures. Destroying it frees their memory; their GL
+// textures belong to the context and are deleted only by ReleaseTexture.
+
+#include <windows.h>
+
+#include <memory>
+#include <vector>
+
+#include "assets/Mesh.h"
+#include "assets/Texture.h"
+
+class TextureCache {
+ public:
+  // Textures named as resources are looked for in the given module.
+  explicit TextureCache(HMODULE resourceModule = GetModuleHandleA(nullptr));
+  TextureCache(const TextureCache&) = delete;
+  TextureCache& operator=(const TextureCache&) = delete;
+
+  // S_FALSE with the cached texture; S_OK with a newly loaded one; a failure
+  // (that of the last source tried) adds nothing. E_POINTER for null pointers.
+  HRESULT GetTexture(const char* name, Texture** texture);
+  // Deletes the GL texture of the first texture of that name and drops it;
+  // S_FALSE when none is cached.
+  HRESULT ReleaseTexture(const char* name);
+  // Gets the texture named in the mesh's slot 0 and refers the slot to it;
+  // S_FALSE when the slot already refers to one or names none.
+  HRESULT AttachMeshTexture(Mesh* mesh);
+  // Releases the slot-0 texture by name and clears the reference; S_FALSE
+  // when the slot refers to none or names none.
+  HRESULT DetachMeshTexture(Mesh* mesh);
+
+  std::size_t Count() const { return textures_.size(); }
+  void SetResourceModule(HMODULE module) { resourceModule_ = module; }
+
+ private:
+  HRESULT LoadNew(const char* name, std::unique_ptr<Texture>& texture);
+
+  HMODULE resourceModule_;
+  std::vector<std::unique_ptr<Texture>> textures_;  // in the order they were loaded
+};

@@ -1,0 +1,140 @@
+#include <gtest/gtest.h>
+
+#include <GL/glu.h>
+
+#include <cstring>
+
+#include "assets/RenderContext.h"
+#include "win/assets/GLTestWindow.h"
+
+namespace {
+
+struct GLMatrix {
+  float m[16];
+};
+
+GLMatrix Current(GLenum which) {
+  GLMatrix matrix;
+  glGetFloatv(which, matrix.m);
+  return matrix;
+}
+
+bool SameMatrix(const GLMatrix& a, const float* b) {
+  for (int i = 0; i < 16; ++i) {
+    if (std::abs(a.m[i] - b[i]) > 1e-6f) {
+      return false;
+    }
+  }
+  return true;
+}
+
+GLint MatrixMode() {
+  GLint mode = 0;
+  glGetIntegerv(GL_MATRIX_MODE, &mode);
+  return mode;
+}
+
+class RenderState : public ::testing::Test {
+ protected:
+  void SetUp() override { ASSERT_TRUE(window_.Ready()); }
+  GLTestWindow window_{100, 50};
+  RenderContext context_;
+};
+
+TEST_F(RenderState, OverlayPointAtItsCentreLandsAtTheViewportCentre) {
+  glClearColor(0, 0, 0, 1);
+  glClear(GL_COLOR_BUFFER_BIT);
+  ASSERT_EQ(context_.BeginOverlay(100, 50), S_OK);
+  context_.SetCapability(GL_TEXTURE_2D, false);
+  context_.SetColor(1, 1, 1, 1);
+  glPointSize(1);
+  glBegin(GL_POINTS);
+  glVertex2f(50.5f, 25.5f);
+  glEnd();
+  ASSERT_EQ(context_.EndOverlay(), S_OK);
+  const std::vector<std::uint8_t> pixels = window_.ReadBackBuffer();
+  EXPECT_EQ(pixels[(25 * 100 + 50) * 3], 255);
+  EXPECT_EQ(pixels[(24 * 100 + 50) * 3], 0);
+  EXPECT_EQ(pixels[(25 * 100 + 49) * 3], 0);
+}
+
+TEST_F(RenderState, OverlayRestoresProjectionAndEnablesAndLeavesIdentity) {
+  context_.SetPerspective(45, 2, 1, 100);
+  const GLMatrix projection = Current(GL_PROJECTION_MATRIX);
+  glTranslatef(1, 2, 3);
+  context_.SetCapability(GL_DEPTH_TEST, true);
+  context_.SetCapability(GL_LIGHTING, true);
+  context_.SetCapability(GL_BLEND, false);
+  ASSERT_EQ(context_.BeginOverlay(100, 50), S_OK);
+  EXPECT_FALSE(glIsEnabled(GL_DEPTH_TEST));
+  EXPECT_FALSE(glIsEnabled(GL_LIGHTING));
+  EXPECT_FALSE(glIsEnabled(GL_CULL_FACE));
+  EXPECT_TRUE(glIsEnabled(GL_BLEND));
+  EXPECT_TRUE(glIsEnabled(GL_TEXTURE_2D));
+  EXPECT_EQ(MatrixMode(), GL_MODELVIEW);
+  ASSERT_EQ(context_.EndOverlay(), S_OK);
+  EXPECT_TRUE(SameMatrix(Current(GL_PROJECTION_MATRIX), projection.m));
+  const float identity[16] = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
+  EXPECT_TRUE(SameMatrix(Current(GL_MODELVIEW_MATRIX), identity));
+  EXPECT_TRUE(glIsEnabled(GL_DEPTH_TEST));
+  EXPECT_TRUE(glIsEnabled(GL_LIGHTING));
+  EXPECT_FALSE(glIsEnabled(GL_BLEND));
+  // Blend factors and texture mode are not part of the enable group.
+  GLint value = 0;
+  glGetIntegerv(GL_BLEND_SRC, &value);
+  EXPECT_EQ(value, GL_SRC_ALPHA);
+  glGetIntegerv(GL_BLEND_DST, &value);
+  EXPECT_EQ(value, GL_ONE);
+  glGetTexEnviv(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, &value);
+  EXPECT_EQ(value, GL_MODULATE);
+  EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+}
+
+TEST_F(RenderState, ProjectionOperationsEndOnTheModelView) {
+  context_.SetPerspective(60, 1.5, 0.5, 500);
+  EXPECT_EQ(MatrixMode(), GL_MODELVIEW);
+  glMatrixMode(GL_PROJECTION);
+  glLoadIdentity();
+  gluPerspective(60, 1.5, 0.5, 500);
+  const GLMatrix expected = Current(GL_PROJECTION_MATRIX);
+  glMatrixMode(GL_MODELVIEW);
+  context_.SetPerspective(60, 1.5, 0.5, 500);
+  EXPECT_TRUE(SameMatrix(Current(GL_PROJECTION_MATRIX), expected.m));
+
+  context_.PushProjection();
+  EXPECT_EQ(MatrixMode(), GL_MODELVIEW);
+  context_.SetOrtho(0, 10, 0, 10, -1, 1);
+  EXPECT_EQ(MatrixMode(), GL_MODELVIEW);
+  EXPECT_FLOAT_EQ(Current(GL_PROJECTION_MATRIX).m[0], 0.2f);
+  context_.PopProjection();
+  EXPECT_EQ(MatrixMode(), GL_MODELVIEW);
+  EXPECT_TRUE(SameMatrix(Current(GL_PROJECTION_MATRIX), expected.m));
+}
+
+TEST_F(RenderState, LoadMatrixAndSimpleStates) {
+  EXPECT_EQ(context_.LoadMatrix(nullptr), E_POINTER);
+  Matrix4 m;
+  m.Identity();
+  m.Translate(4, 5, 6);
+  ASSERT_EQ(context_.LoadMatrix(&m), S_OK);
+  EXPECT_TRUE(SameMatrix(Current(GL_MODELVIEW_MATRIX), m.m));
+
+  context_.SetColor(0.25f, 0.5f, 0.75f, 1);
+  float color[4];
+  glGetFloatv(GL_CURRENT_COLOR, color);
+  EXPECT_FLOAT_EQ(color[1], 0.5f);
+  context_.SetBlend(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  GLint value = 0;
+  glGetIntegerv(GL_BLEND_DST, &value);
+  EXPECT_EQ(value, GL_ONE_MINUS_SRC_ALPHA);
+  context_.SetTextureMode(GL_REPLACE);
+  glGetTexEnviv(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, &value);
+  EXPECT_EQ(value, GL_REPLACE);
+  context_.PushEnableBits();
+  context_.SetCapability(GL_FOG, true);
+  EXPECT_TRUE(glIsEnabled(GL_FOG));
+  context_.PopAttributes();
+  EXPECT_FALSE(glIsEnabled(GL_FOG));
+}
+
+}  // namespace
