@@ -67,7 +67,8 @@ AtlasStyle TypewriterStyle() {
 
 AtlasStyle KanaStyle() {
   AtlasStyle style = RainStyle(0.5f);  // the narrow look of half-width katakana
-  style.emboldenEm = 0.02f;
+  style.fill = 0.84f;
+  style.emboldenEm = 0.035f;
   return style;
 }
 

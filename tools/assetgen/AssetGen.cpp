@@ -1,6 +1,6 @@
 // assetgen: makes every embedded asset of the screen saver from fonts and code
 // and writes each as a container file, the form in which the program embeds
-// it. With --docs it also draws a contact sheet of the textures and pictures
+// it, and the program icon. With --docs it also draws a contact sheet of the textures and pictures
 // of some meshes of each set.
 //
 //   assetgen OUTPUT_DIR [--docs DOCS_DIR]
@@ -16,6 +16,7 @@
 
 #include "AssetCatalog.h"
 #include "AssetPreviews.h"
+#include "ProgramIcon.h"
 
 namespace {
 
@@ -55,6 +56,11 @@ int main(int argc, char** argv) {
     total += container.size();
     std::printf("%-13s %-17s payload %8zu  container %7zu\n", asset.resourceName.c_str(), asset.fileName.c_str(),
                 asset.payload.size(), container.size());
+  }
+  const std::string iconPath = outDir + "/drizsave.ico";
+  if (!WriteFile(iconPath, ProgramIconFile())) {
+    std::fprintf(stderr, "assetgen: cannot write %s\n", iconPath.c_str());
+    return 1;
   }
   if (!docsDir.empty() && !WriteAssetPreviews(assets, docsDir)) {
     std::fprintf(stderr, "assetgen: cannot write the previews to %s\n", docsDir.c_str());

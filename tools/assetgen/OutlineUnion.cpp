@@ -27,27 +27,34 @@ float Cross(Point2 a, Point2 b) { return a.x * b.y - a.y * b.x; }
 Point2 Minus(Point2 a, Point2 b) { return Point2{a.x - b.x, a.y - b.y}; }
 
 // Where edges cross or touch each other, as parameters along each edge with
-// the one shared point, so that both pieces meet exactly.
-std::vector<std::vector<std::pair<float, Point2>>> SplitPoints(const std::vector<Edge>& edges) {
+// the one shared point, so that both pieces meet exactly. A meeting closer
+// than `snap` to an end point of an edge is moved onto that end point, so
+// that near misses of the outline (as emboldening leaves at sharp notches)
+// meet in one point instead of leaving slivers.
+std::vector<std::vector<std::pair<float, Point2>>> SplitPoints(const std::vector<Edge>& edges, float snap) {
   std::vector<std::vector<std::pair<float, Point2>>> splits(edges.size());
-  constexpr float kEnd = 1e-4f;
   for (std::size_t i = 0; i < edges.size(); ++i) {
     for (std::size_t j = i + 1; j < edges.size(); ++j) {
       const Point2 p = edges[i].a, r = Minus(edges[i].b, p);
       const Point2 q = edges[j].a, s = Minus(edges[j].b, q);
       const float denom = Cross(r, s);
-      if (std::fabs(denom) < 1e-9f) continue;  // parallel
+      if (std::fabs(denom) < 1e-12f) continue;  // parallel
       const float t = Cross(Minus(q, p), s) / denom;
       const float u = Cross(Minus(q, p), r) / denom;
-      if (t < -kEnd || t > 1 + kEnd || u < -kEnd || u > 1 + kEnd) continue;
-      const bool insideI = t > kEnd && t < 1 - kEnd, insideJ = u > kEnd && u < 1 - kEnd;
-      if (!insideI && !insideJ) continue;  // meeting at ends: nothing to split
-      // Use an existing end point when the meeting is at one, so points match.
-      Point2 at{p.x + t * r.x, p.y + t * r.y};
-      if (!insideI) at = t < 0.5f ? edges[i].a : edges[i].b;
-      if (!insideJ) at = u < 0.5f ? edges[j].a : edges[j].b;
-      if (insideI) splits[i].emplace_back(t, at);
-      if (insideJ) splits[j].emplace_back(u, at);
+      const float li = std::hypot(r.x, r.y), lj = std::hypot(s.x, s.y);
+      const float ti = snap / li, tj = snap / lj;
+      if (t < -ti || t > 1 + ti || u < -tj || u > 1 + tj) continue;
+      const bool endI = t <= ti || t >= 1 - ti, endJ = u <= tj || u >= 1 - tj;
+      if (endI && endJ) continue;  // meeting at ends: nothing to split
+      if (endI) {
+        splits[j].emplace_back(u, t < 0.5f ? edges[i].a : edges[i].b);
+      } else if (endJ) {
+        splits[i].emplace_back(t, u < 0.5f ? edges[j].a : edges[j].b);
+      } else {
+        const Point2 at{p.x + t * r.x, p.y + t * r.y};
+        splits[i].emplace_back(t, at);
+        splits[j].emplace_back(u, at);
+      }
     }
   }
   return splits;
@@ -65,16 +72,23 @@ GlyphShape FilledBoundary(const GlyphShape& shape) {
   std::vector<Edge> edges;
   for (const Contour& c : shape.contours)
     for (std::size_t i = 0; i < c.points.size(); ++i) edges.push_back(Edge{c.points[i], c.points[(i + 1) % c.points.size()]});
-  const auto splits = SplitPoints(edges);
+  const Box2 box = BoundsOf(shape);
+  const float snap = std::max(box.Width(), box.Height()) * 1e-3f + 1e-6f;
+  const float probe = snap * 0.25f;
+  const auto splits = SplitPoints(edges, snap);
   // Pieces that have the filled area on their left and none on their right.
   std::vector<Edge> kept;
-  const Box2 box = BoundsOf(shape);
-  const float probe = std::max(box.Width(), box.Height()) * 1e-4f + 1e-5f;
   for (std::size_t i = 0; i < edges.size(); ++i) {
     auto cuts = splits[i];
     std::sort(cuts.begin(), cuts.end(), [](const auto& l, const auto& r) { return l.first < r.first; });
     std::vector<Point2> chain{edges[i].a};
-    for (const auto& cut : cuts) chain.push_back(cut.second);
+    const float minStep = snap / std::hypot(edges[i].b.x - edges[i].a.x, edges[i].b.y - edges[i].a.y);
+    float last = 0.0f;
+    for (const auto& cut : cuts) {
+      if (cut.first - last < minStep || cut.first > 1.0f - minStep) continue;  // one cut per spot
+      chain.push_back(cut.second);
+      last = cut.first;
+    }
     chain.push_back(edges[i].b);
     for (std::size_t k = 0; k + 1 < chain.size(); ++k) {
       const Point2 a = chain[k], b = chain[k + 1];

@@ -1,6 +1,7 @@
 # Runs the asset tool into an empty folder and compares every file it writes
-# with the committed one, byte for byte; also checks that the resource script
-# embeds each of them. Arguments: TOOL, WORK, RESOURCES.
+# (the thirteen containers and the program icon) with the committed one, byte
+# for byte; also checks that the resource script embeds each container.
+# Arguments: TOOL, WORK, RESOURCES.
 file(REMOVE_RECURSE "${WORK}")
 file(MAKE_DIRECTORY "${WORK}/resources" "${WORK}/docs")
 execute_process(COMMAND "${TOOL}" "${WORK}/resources" --docs "${WORK}/docs" RESULT_VARIABLE result
@@ -12,8 +13,8 @@ endif()
 
 file(GLOB made RELATIVE "${WORK}/resources" "${WORK}/resources/*")
 list(LENGTH made count)
-if(NOT count EQUAL 13)
-  message(FATAL_ERROR "assetgen wrote ${count} files, expected the 13 resources: ${made}")
+if(NOT count EQUAL 14)
+  message(FATAL_ERROR "assetgen wrote ${count} files, expected the 13 resources and the icon: ${made}")
 endif()
 file(READ "${RESOURCES}/assets.rc" script)
 set(stale "")
@@ -28,7 +29,7 @@ foreach(name ${made})
     list(APPEND stale "${name}")
   endif()
   string(FIND "${script}" "RT_RCDATA \"${name}\"" at)
-  if(at EQUAL -1)
+  if(at EQUAL -1 AND NOT name STREQUAL "drizsave.ico")
     list(APPEND stale "${name} (not in assets.rc)")
   endif()
 endforeach()
