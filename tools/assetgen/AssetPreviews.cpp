@@ -114,7 +114,7 @@ void SphereMapColour(const Image& map, V3 n, float out[3]) {
 // Draws one mesh into a tile of the picture, filled triangles with a depth
 // buffer, lit (mirror = false) or mirror-mapped.
 void DrawMesh(Image& out, int left, int top, const MeshData& mesh, const Image& map, bool mirror) {
-  const float yaw = 0.5f, pitch = 0.3f;
+  const float yaw = 0.35f, pitch = 0.2f;
   const MeshBounds b = BoundsOf(mesh);
   const float extent = std::max({b.max[0] - b.min[0], b.max[1] - b.min[1], b.max[2] - b.min[2]});
   const float scale = static_cast<float>(kTile) * 0.8f / extent;

@@ -31,10 +31,30 @@ float Panel(float x, float y, float z, float azimuth, float elevation, float hal
   return (1.0f - SmoothStep(halfW * 0.8f, halfW, da)) * (1.0f - SmoothStep(halfH * 0.8f, halfH, de));
 }
 
+// A tall window of six panes behind the viewer: the middle of the ball shows
+// it, so glyph faces turned toward the viewer catch panes and bars.
+float Window(float x, float y, float z) {
+  if (z <= 0.0f) return 0.0f;
+  const float az = std::atan2(x, z);
+  const float el = std::asin(std::clamp(y, -1.0f, 1.0f));
+  const float inside = Panel(x, y, z, 0.0f, 0.22f, 0.6f, 0.34f);
+  if (inside <= 0.0f) return 0.0f;
+  // Bars between the panes: three across, two down.
+  const float across = std::fabs(std::fmod(az + 0.6f, 0.4f) - 0.2f);
+  const float down = std::fabs(std::fmod(el + 0.12f, 0.34f) - 0.17f);
+  const float bar = std::max(SmoothStep(0.175f, 0.2f, across), SmoothStep(0.145f, 0.17f, down));
+  return inside * (1.0f - 0.85f * bar);
+}
+
 // The made-up surroundings the ball reflects, by direction (unit vector, y up,
 // z toward the viewer).
 Colour Environment(float x, float y, float z) {
   const Colour horizon{0.95f, 0.97f, 1.0f};
+  const float window = Window(x, y, z);
+  if (window > 0.0f) {
+    const Colour behind = y >= 0.0f ? Mix(horizon, Colour{0.22f, 0.26f, 0.32f}, std::pow(y, 0.45f)) : horizon;
+    return Mix(Mix(behind, Colour{0.12f, 0.12f, 0.14f}, 0.8f), Colour{1.0f, 1.0f, 1.0f}, window);
+  }
   if (y >= 0.0f) {
     const Colour zenith{0.22f, 0.26f, 0.32f};
     Colour sky = Mix(horizon, zenith, std::pow(y, 0.45f));
