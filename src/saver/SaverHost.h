@@ -9,9 +9,17 @@
 #include <windows.h>
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
+#include "saver/ExitRules.h"
 #include "saver/GeneralOptions.h"
+#include "saver/Password.h"
+#include "saver/Stopwatch.h"
+#include "saver/SystemLibrary.h"
+
+class WindowDC;
+struct SaverWindowSpec;
 
 // The program's version; the version text is this number in the format of
 // the version-format constant.
@@ -54,10 +62,15 @@ class SaverHost {
   // Slot 14: the version text.
   virtual std::string VersionText();
 
-  // The saver run of the preview and full-screen modes.
+  // The saver run of the preview and full-screen modes: creates the saver
+  // window, lets the effect build its scene, runs the message loop that draws
+  // whenever no message waits, and tears everything down when the loop ends.
   void DoSaver(HWND parent, int showCommand);
   // The saver window's messages: exit rules, painting, power-down.
   LRESULT WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+  // Music while saving: started once per run from the loop, stopped at its end.
+  void StartMusic();
+  void StopMusic();
   // Loads (save false) or saves all options in the settings key: the general
   // ones, then the effect's from entry 100 on. A load resets the effect's
   // options to their defaults first.
@@ -69,5 +82,36 @@ class SaverHost {
   bool paused = true;        // nothing is drawn until CreateScene has succeeded
   bool inactive = false;     // display powered down, or not painted since creation
   std::int32_t LayeredAlpha = 0;         // opacity 0..255 of the fading full-screen window
-  HMODULE layeredWindowLibrary = nullptr;  // provides the opacity routine during the fade-in
+  SystemLibrary layeredWindowLibrary;    // provides the opacity routine during the fade-in
+
+  // Input and close state of the saver window.
+  ExitRules exitRules;
+  // Asked before a full-screen close after the grace period; nonzero allows it.
+  BOOL (*passwordCheck)(HWND window) = VerifyPassword;
+
+ private:
+  // Start-up steps that can end the run; false when it ends.
+  bool PrepareWindowSpec(HWND parent, SaverWindowSpec& spec);
+  void BeginFadeIn(HWND window);
+  void RunMessageLoop(WindowDC& dc, const SaverWindowSpec& spec, int showCommand);
+  // One fade-in step; false when the plain window replacing the faded one
+  // could not be created, which ends the run.
+  bool FadeInStep(WindowDC& dc, const SaverWindowSpec& spec, int showCommand);
+  bool ReplaceWithPlainWindow(WindowDC& dc, const SaverWindowSpec& spec, int showCommand);
+  void ApplyLayeredAlpha(HWND window, std::int32_t alpha) const;
+
+  void RequestExit(HWND window);
+  LRESULT OnPaint(HWND window, WPARAM wParam, LPARAM lParam);
+  LRESULT OnClose(HWND window, WPARAM wParam, LPARAM lParam);
+  LRESULT OnSystemCommand(HWND window, WPARAM wParam, LPARAM lParam);
+  LRESULT OnMouseMove(HWND window, WPARAM wParam, LPARAM lParam);
+  bool PasswordAllowsClose(HWND window);
+  // Music steps of the window procedure: the display powers down, or the
+  // music window reports an error.
+  void CloseMusicPlayer();
+  void MusicErrorFallBack();
+
+  // Started at their first use; they live as long as the object.
+  std::optional<Stopwatch> fadeClock_;
+  std::optional<Stopwatch> frameClock_;
 };

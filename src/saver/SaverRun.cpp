@@ -1,5 +1,231 @@
-#include "saver/SaverHost.h"
+// The saver run: start-up, the message loop with frame pacing and fade-in,
+// and teardown. The exit rules that end the loop live in the window procedure.
+#include <utility>
 
-// The saver window and its loop are not part of this build yet: preview and
-// full-screen runs end at once.
-void SaverHost::DoSaver(HWND, int) {}
+#include "COMMON/EncodedText.h"
+#include "COMMON/ProductTexts.h"
+#include "app/ProcessState.h"
+#include "saver/FadeIn.h"
+#include "saver/FramePacing.h"
+#include "saver/SaverDisplayMode.h"
+#include "saver/SaverHost.h"
+#include "saver/SaverTexts.h"
+#include "saver/SaverWindow.h"
+#include "saver/SaverWindowClass.h"
+#include "saver/ScreenSaverRunningNotice.h"
+#include "saver/WindowDC.h"
+
+namespace {
+
+using LayeredAttributesRoutine = BOOL(WINAPI*)(HWND window, COLORREF key, BYTE alpha, DWORD flags);
+
+bool IsFullScreen() { return g_process.runMode == RunMode::FullScreen; }
+
+void CopyDecoded(const char* encoded, char (&buffer)[kSaverTextCapacity]) {
+  EncodedText text(encoded);
+  lstrcpynA(buffer, text, kSaverTextCapacity);
+}
+
+void SystemSleep(std::uint32_t milliseconds) { Sleep(milliseconds); }
+
+// Schedules the background check for a newer version of the program. There
+// is no download manager in this build, so nothing is scheduled.
+void ScheduleUpdateCheck() {}
+
+// The current saver window at the end of the run: destroyed if it still
+// exists (the loop can end with it alive), after it stopped being the main
+// window so that its destruction posts no quit message.
+class RunWindow {
+ public:
+  RunWindow() = default;
+  ~RunWindow() {
+    const HWND window = std::exchange(g_process.mainWindow, nullptr);
+    if (window && IsWindow(window)) DestroyWindow(window);
+  }
+  RunWindow(const RunWindow&) = delete;
+  RunWindow& operator=(const RunWindow&) = delete;
+};
+
+}  // namespace
+
+void SaverHost::DoSaver(HWND parent, int showCommand) {
+  SaverWindowSpec spec;
+  CopyDecoded(SaverTexts::WindowClassName(), spec.className);
+  CopyDecoded(IsFullScreen() ? ProductTexts::ProductName() : SaverTexts::PreviewTitle(), spec.title);
+
+  PersistSettings(parent, false, 0);
+  OnRunStart();
+
+  const SaverWindowClass windowClass(g_process.instance, spec.className);
+  if (!windowClass.IsRegistered()) {
+    ShowRunWarning(nullptr, SaverTexts::ClassFailureText(), SaverTexts::ClassFailureCaption());
+    return;
+  }
+  if (!PrepareWindowSpec(parent, spec)) return;
+
+  SaverDisplayMode displayMode;
+  if (IsFullScreen() && general.useDisplayMode) {
+    if (!displayMode.Switch(general.modeWidth, general.modeHeight, general.modeBitsPerPixel,
+                            general.modeRefreshRate)) {
+      ShowRunWarning(parent, SaverTexts::DisplayModeFailureText(), ProductTexts::ProductName());
+      return;
+    }
+    // Zero sizes restore the display's own mode instead of switching; the
+    // window then keeps the screen's size rather than becoming empty.
+    if (general.modeWidth > 0 && general.modeHeight > 0) {
+      spec.rect = RECT{0, 0, general.modeWidth, general.modeHeight};
+    }
+  }
+
+  inactive = true;
+  const RunWindow runWindow;
+  const HWND window = CreateSaverWindow(spec);
+  if (window == nullptr) {
+    ShowRunWarning(nullptr, SaverTexts::WindowFailureText(), SaverTexts::WindowFailureCaption());
+    return;
+  }
+  g_process.mainWindow = window;
+
+  if (general.fadeOnOpen) BeginFadeIn(window);
+
+  ScreenSaverRunningNotice runningNotice;
+  if (IsFullScreen()) runningNotice.Begin();
+
+  WindowDC dc(window);
+  if (CreateScene(window, dc) < 0) {
+    layeredWindowLibrary.Free();
+    return;
+  }
+  paused = false;
+  if (IsFullScreen()) SetForegroundWindow(window);
+  ShowWindow(window, showCommand);
+  if (IsFullScreen()) ScheduleUpdateCheck();
+
+  RunMessageLoop(dc, spec, showCommand);
+
+  layeredWindowLibrary.Free();
+  ShutdownGL(g_process.mainWindow, dc);
+  dc.Release();
+  runningNotice.End();
+  displayMode.Restore();
+  StopMusic();
+}
+
+// Where the window goes: the preview parent's client area (the run ends
+// silently without a parent), or the whole screen when no full-screen saver
+// runs yet (one that runs is brought to the front instead).
+bool SaverHost::PrepareWindowSpec(HWND parent, SaverWindowSpec& spec) {
+  if (!IsFullScreen()) {
+    if (parent == nullptr || !IsWindow(parent)) return false;
+    GetClientRect(parent, &spec.rect);
+    spec.parent = parent;
+    spec.style = kPreviewStyle;
+    spec.exStyle = 0;
+    return true;
+  }
+  const HWND running = FindWindowA(spec.className, spec.title);
+  if (running != nullptr) {
+    SetForegroundWindow(running);
+    return false;
+  }
+  spec.rect = RECT{0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
+  spec.parent = nullptr;
+  spec.style = kFullScreenStyle;
+  spec.exStyle = kFullScreenExStyle | (general.fadeOnOpen ? WS_EX_LAYERED : 0u);
+  return true;
+}
+
+// Without the opacity routine's library the window is not faded at all.
+void SaverHost::BeginFadeIn(HWND window) {
+  layeredWindowLibrary = SystemLibrary(EncodedText(SaverTexts::LayeredWindowLibrary()));
+  if (layeredWindowLibrary.IsLoaded()) {
+    LayeredAlpha = 1;
+    ApplyLayeredAlpha(window, LayeredAlpha);
+  } else {
+    general.fadeOnOpen = 0;
+    LayeredAlpha = kOpaqueAlpha;
+  }
+}
+
+// Frames are drawn only while no message waits, so input and the exit rules
+// always go first; nothing is drawn while paused, before the first paint, or
+// while the display is powered down (when the saver supports power-down).
+void SaverHost::RunMessageLoop(WindowDC& dc, const SaverWindowSpec& spec, int showCommand) {
+  const bool fullScreen = IsFullScreen();
+  for (;;) {
+    MSG message;
+    if (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) {
+      if (message.message == WM_QUIT) return;
+      TranslateMessage(&message);
+      DispatchMessageA(&message);
+      continue;
+    }
+    if (paused || (inactive && general.supportPowerDown)) {
+      WaitMessage();
+      continue;
+    }
+    if (fullScreen && general.fadeOnOpen && LayeredAlpha < kOpaqueAlpha && !FadeInStep(dc, spec, showCommand)) {
+      return;
+    }
+    if (!frameClock_) frameClock_.emplace();
+    PaceFrame(*frameClock_, general.frameRateIndex, SystemSleep);
+    StartMusic();
+    if (AdvanceFrame(g_process.mainWindow, dc) < 0) return;
+    Sleep(0);
+  }
+}
+
+bool SaverHost::FadeInStep(WindowDC& dc, const SaverWindowSpec& spec, int showCommand) {
+  if (!fadeClock_) fadeClock_.emplace();
+  LayeredAlpha = FadeAlpha(fadeClock_->ElapsedSeconds());
+  const HWND window = g_process.mainWindow;
+  if (LayeredAlpha < kOpaqueAlpha) {
+    ApplyLayeredAlpha(window, LayeredAlpha);
+    return true;
+  }
+  general.fadeOnOpen = 0;
+  ApplyLayeredAlpha(window, kOpaqueAlpha);
+  SetWindowLongA(window, GWL_EXSTYLE, GetWindowLongA(window, GWL_EXSTYLE) & ~WS_EX_LAYERED);
+  return ReplaceWithPlainWindow(dc, spec, showCommand);
+}
+
+// A layered window stays slower to draw even when opaque, so the faded-in
+// window is replaced by a plain one of the same class, title, style, parent
+// and place. Destroying the old window does not end the loop: only the main
+// window's destruction posts the quit message.
+bool SaverHost::ReplaceWithPlainWindow(WindowDC& dc, const SaverWindowSpec& spec, int showCommand) {
+  const HWND old = g_process.mainWindow;
+  SaverWindowSpec plain = spec;
+  GetWindowRect(old, &plain.rect);
+  plain.style = static_cast<DWORD>(GetWindowLongA(old, GWL_STYLE));
+  plain.exStyle = static_cast<DWORD>(GetWindowLongA(old, GWL_EXSTYLE)) & ~static_cast<DWORD>(WS_EX_LAYERED);
+  const HWND fresh = CreateSaverWindow(plain);
+  if (fresh == nullptr) {
+    ShowRunWarning(nullptr, SaverTexts::WindowFailureText(), SaverTexts::WindowFailureCaption());
+    return false;
+  }
+  g_process.mainWindow = fresh;
+  WindowDC freshDc(fresh);
+  InitGL(fresh, freshDc);
+  AdvanceFrame(fresh, freshDc);
+  ShowWindow(fresh, showCommand);
+  WindowDC oldDc = std::exchange(dc, std::move(freshDc));
+  oldDc.Release();
+  DestroyWindow(old);
+  return true;
+}
+
+// The opacity routine is looked up by name: systems without layered windows
+// lack it. Without the run's library, the system's is loaded for this call.
+void SaverHost::ApplyLayeredAlpha(HWND window, std::int32_t alpha) const {
+  const auto apply = [&](const SystemLibrary& library) {
+    const auto routine = library.Find<LayeredAttributesRoutine>(EncodedText(SaverTexts::LayeredWindowRoutine()));
+    const auto opacity = static_cast<BYTE>(alpha < 0 ? 0 : (alpha > kOpaqueAlpha ? kOpaqueAlpha : alpha));
+    if (routine) routine(window, 0, opacity, LWA_ALPHA);
+  };
+  if (layeredWindowLibrary.IsLoaded()) {
+    apply(layeredWindowLibrary);
+  } else {
+    apply(SystemLibrary(EncodedText(SaverTexts::LayeredWindowLibrary())));
+  }
+}

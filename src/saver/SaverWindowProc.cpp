@@ -1,0 +1,155 @@
+// The saver window's messages. In the full-screen run any key, button, enough
+// mouse movement or the loss of activation ends the saver (with escapeOnly
+// only the release of Escape), after the password check once the grace period
+// is over; the cursor is hidden and task switching commands are swallowed. In
+// the preview the window only paints, and ends when its parent destroys it.
+#include "app/ProcessState.h"
+#include "saver/SaverHost.h"
+#include "saver/WindowDC.h"
+
+namespace {
+
+// Notifications of the music window (the multimedia window class's own
+// message numbers).
+constexpr UINT kMusicNotifyMode = WM_USER + 200;
+constexpr UINT kMusicNotifyError = WM_USER + 205;
+
+// lParam of SC_MONITORPOWER: the display goes to low power or off.
+constexpr LPARAM kMonitorLowPower = 1;
+constexpr LPARAM kMonitorOff = 2;
+
+bool IsFullScreen() { return g_process.runMode == RunMode::FullScreen; }
+
+}  // namespace
+
+LRESULT SaverHost::WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (FilterWindowMessage(window, message, wParam, lParam) == 1) return 1;
+
+  const bool fullScreen = IsFullScreen();
+  switch (message) {
+    case WM_CREATE:
+      exitRules.creationTick = GetTickCount();
+      break;
+    case WM_DESTROY:
+      if (window == g_process.mainWindow) PostQuitMessage(0);
+      break;
+    case WM_ACTIVATE:
+    case WM_ACTIVATEAPP:
+      if (fullScreen && !exitRules.passwordDialogOpen && wParam == 0) {
+        RequestExit(window);
+        return 0;
+      }
+      break;
+    case WM_PAINT:
+      return OnPaint(window, wParam, lParam);
+    case WM_CLOSE:
+      return OnClose(window, wParam, lParam);
+    case WM_SETCURSOR:
+      if (fullScreen && !exitRules.passwordDialogOpen) {
+        SetCursor(nullptr);
+        return 1;
+      }
+      break;
+    case WM_KEYDOWN:
+    case WM_LBUTTONDOWN:
+    case WM_RBUTTONDOWN:
+    case WM_MBUTTONDOWN:
+      if (exitRules.InputEnds(fullScreen, general.escapeOnly != 0)) RequestExit(window);
+      break;
+    case WM_KEYUP:
+      if (general.escapeOnly && wParam == VK_ESCAPE) {
+        RequestExit(window);
+        return 0;
+      }
+      break;
+    case WM_MOUSEMOVE:
+      if (exitRules.InputEnds(fullScreen, general.escapeOnly != 0)) return OnMouseMove(window, wParam, lParam);
+      break;
+    case WM_SYSCOMMAND:
+      if (fullScreen) return OnSystemCommand(window, wParam, lParam);
+      break;
+    case kMusicNotifyMode:
+      break;
+    case kMusicNotifyError:
+      if (lParam != 0) MusicErrorFallBack();
+      break;
+    default:
+      break;
+  }
+  return DefWindowProcA(window, message, wParam, lParam);
+}
+
+void SaverHost::RequestExit(HWND window) {
+  exitRules.closeRequested = true;
+  PostMessageA(window, WM_CLOSE, 0, 0);
+}
+
+// Nothing is painted before the scene exists. Otherwise the scene is drawn
+// into the main window, which may be a newer window than the one painted,
+// and the default processing validates the painted window.
+LRESULT SaverHost::OnPaint(HWND window, WPARAM wParam, LPARAM lParam) {
+  if (paused) return 0;
+  inactive = false;
+  {
+    const WindowDC dc(g_process.mainWindow);
+    RenderScene(g_process.mainWindow, dc);
+  }
+  return DefWindowProcA(window, WM_PAINT, wParam, lParam);
+}
+
+// A full-screen saver closes only on the user's exit input; the preview
+// closes whenever asked.
+LRESULT SaverHost::OnClose(HWND window, WPARAM wParam, LPARAM lParam) {
+  if (!IsFullScreen()) return DefWindowProcA(window, WM_CLOSE, wParam, lParam);
+  if (exitRules.closeRequested && !exitRules.passwordDialogOpen && PasswordAllowsClose(window)) {
+    DestroyWindow(window);
+  }
+  return 0;
+}
+
+// Within the grace period after the window's creation no password is asked.
+// While the check runs the cursor shows and no input counts as an exit; a
+// refused password leaves the saver running with the close still requested.
+bool SaverHost::PasswordAllowsClose(HWND window) {
+  if (exitRules.MayCloseWithoutPassword(GetTickCount())) return true;
+  const auto cursorParam = static_cast<LPARAM>(MAKELONG(HTCLIENT, WM_MOUSEMOVE));
+  exitRules.passwordDialogOpen = true;
+  SendMessageA(window, WM_SETCURSOR, reinterpret_cast<WPARAM>(window), cursorParam);
+  const BOOL allowed = passwordCheck ? passwordCheck(window) : TRUE;
+  exitRules.passwordDialogOpen = false;
+  SendMessageA(window, WM_SETCURSOR, reinterpret_cast<WPARAM>(window), cursorParam);
+  return allowed != 0;
+}
+
+LRESULT SaverHost::OnMouseMove(HWND window, WPARAM, LPARAM lParam) {
+  if (exitRules.CountMouseMove(MousePositionFromParam(static_cast<std::uint32_t>(lParam)))) {
+    inactive = false;
+    RequestExit(window);
+  }
+  return 0;
+}
+
+// Task switching, closing and a second screen saver are swallowed. A display
+// powering down pauses drawing (and the music) until the next paint or
+// enough mouse movement; the default processing then does power it down.
+LRESULT SaverHost::OnSystemCommand(HWND window, WPARAM wParam, LPARAM lParam) {
+  switch (wParam & 0xFFF0) {
+    case SC_NEXTWINDOW:
+    case SC_PREVWINDOW:
+    case SC_CLOSE:
+    case SC_SCREENSAVE:
+      return 0;
+    case SC_MONITORPOWER:
+      if (lParam == kMonitorLowPower || lParam == kMonitorOff) {
+        inactive = true;
+        OnDisplayPowerDown();
+        CloseMusicPlayer();
+      } else {
+        inactive = false;
+      }
+      break;
+    default:
+      break;
+  }
+  return DefWindowProcA(window, WM_SYSCOMMAND, wParam, lParam);
+}

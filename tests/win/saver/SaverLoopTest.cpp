@@ -1,0 +1,315 @@
+// The saver run inside this test process, with a host that records its hooks:
+// the full-screen and preview windows, the order of start-up and teardown,
+// the waits of the loop and the fade-in's window replacement.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "RecordingHost.h"
+#include "COMMON/EncodedText.h"
+#include "saver/SaverTexts.h"
+
+namespace {
+
+using Sequence = std::vector<std::string>;
+
+std::string ClassName() { return EncodedText(SaverTexts::WindowClassName()).Text(); }
+
+bool AnySaverWindowLeft() { return FindWindowA(ClassName().c_str(), nullptr) != nullptr; }
+
+struct WindowFacts {
+  RECT rect{};
+  DWORD style = 0;
+  DWORD exStyle = 0;
+  bool visible = false;
+  bool foreground = false;
+  HWND parent = nullptr;
+};
+
+WindowFacts FactsOf(HWND window) {
+  WindowFacts facts;
+  GetWindowRect(window, &facts.rect);
+  facts.style = static_cast<DWORD>(GetWindowLongA(window, GWL_STYLE));
+  facts.exStyle = static_cast<DWORD>(GetWindowLongA(window, GWL_EXSTYLE));
+  facts.visible = IsWindowVisible(window) != FALSE;
+  facts.foreground = GetForegroundWindow() == window;
+  facts.parent = GetParent(window);
+  return facts;
+}
+
+TEST(SaverLoop, FullScreenWindowCoversTheScreenOnTop) {
+  RecordingHost host;
+  WindowFacts facts;
+  host.script = [&](RecordingHost&, HWND window, int frame) -> HRESULT {
+    if (frame == 1) facts = FactsOf(window);
+    return frame == 3 ? E_FAIL : S_OK;
+  };
+  host.Run(RunMode::FullScreen);
+  EXPECT_EQ(facts.rect.left, 0);
+  EXPECT_EQ(facts.rect.top, 0);
+  EXPECT_EQ(facts.rect.right, GetSystemMetrics(SM_CXSCREEN));
+  EXPECT_EQ(facts.rect.bottom, GetSystemMetrics(SM_CYSCREEN));
+  EXPECT_TRUE(facts.style & WS_POPUP);
+  EXPECT_FALSE(facts.style & WS_CHILD);
+  EXPECT_TRUE(facts.exStyle & WS_EX_TOPMOST);
+  EXPECT_FALSE(facts.exStyle & WS_EX_LAYERED);
+  EXPECT_TRUE(facts.visible);
+  EXPECT_TRUE(facts.foreground);
+}
+
+// A negative AdvanceFrame ends the loop; teardown then shuts GL down while
+// the window and its device context still exist.
+TEST(SaverLoop, NegativeFrameResultEndsTheLoopAndTearsDownInOrder) {
+  RecordingHost host;
+  host.script = [](RecordingHost&, HWND, int frame) -> HRESULT { return frame == 3 ? E_FAIL : S_OK; };
+  host.Run(RunMode::FullScreen);
+  EXPECT_EQ(host.HookSequence(), (Sequence{"OnRunStart", "CreateScene", "AdvanceFrame", "ShutdownGL"}));
+  EXPECT_EQ(host.frames, 3);
+  ASSERT_FALSE(host.calls.empty());
+  const RecordingHost::Call& last = host.calls.back();
+  EXPECT_EQ(last.hook, "ShutdownGL");
+  EXPECT_TRUE(last.windowAlive);
+  EXPECT_TRUE(last.hasDC);
+  EXPECT_EQ(last.window, host.FirstCall("CreateScene")->window);
+  // The run leaves neither its window nor the main-window value behind.
+  EXPECT_EQ(g_process.mainWindow, nullptr);
+  EXPECT_FALSE(AnySaverWindowLeft());
+}
+
+TEST(SaverLoop, FailedSceneEndsTheRunBeforeAnyFrame) {
+  RecordingHost host;
+  host.sceneResult = E_FAIL;
+  host.Run(RunMode::FullScreen);
+  EXPECT_EQ(host.HookSequence(), (Sequence{"OnRunStart", "CreateScene"}));
+  EXPECT_EQ(host.frames, 0);
+  EXPECT_EQ(host.paints, 0);
+  EXPECT_FALSE(AnySaverWindowLeft());
+}
+
+// The window is inactive until its first paint: no frame comes before it.
+TEST(SaverLoop, FirstFrameFollowsTheFirstPaint) {
+  RecordingHost host;
+  bool inactiveAtFirstFrame = true;
+  host.script = [&](RecordingHost& h, HWND, int frame) -> HRESULT {
+    if (frame == 1) inactiveAtFirstFrame = h.inactive;
+    return frame == 2 ? E_FAIL : S_OK;
+  };
+  host.Run(RunMode::FullScreen);
+  EXPECT_EQ(host.HookSequence(""),
+            (Sequence{"OnRunStart", "CreateScene", "RenderScene", "AdvanceFrame", "ShutdownGL"}));
+  EXPECT_FALSE(inactiveAtFirstFrame);
+  EXPECT_FALSE(host.paused);
+}
+
+// Power-down: the frames stop (with supportPowerDown) until a paint, which a
+// timer asks for a while later.
+RecordingHost* g_poweredHost = nullptr;
+int g_framesAtWake = -1;
+
+void CALLBACK WakeByPaint(HWND window, UINT, UINT_PTR timer, DWORD) {
+  KillTimer(window, timer);
+  g_framesAtWake = g_poweredHost->frames;
+  InvalidateRect(window, nullptr, FALSE);
+}
+
+struct PowerDownCase {
+  std::int32_t supportPowerDown;
+  bool framesGoOn;
+};
+
+class SaverLoopPowerDown : public ::testing::TestWithParam<PowerDownCase> {};
+
+TEST_P(SaverLoopPowerDown, DrawingPausesUntilThePaint) {
+  RecordingHost host;
+  g_poweredHost = &host;
+  g_framesAtWake = -1;
+  constexpr int kPowerDownFrame = 5;
+  const std::int32_t support = GetParam().supportPowerDown;
+  host.configure = [support](RecordingHost& h) { h.general.supportPowerDown = support; };
+  host.script = [&](RecordingHost& h, HWND window, int frame) -> HRESULT {
+    if (frame == kPowerDownFrame) {
+      SendMessageA(window, WM_SYSCOMMAND, SC_MONITORPOWER, 2);
+      EXPECT_TRUE(h.inactive);
+      SetTimer(window, 1, 300, WakeByPaint);
+    }
+    return g_framesAtWake >= 0 && frame >= g_framesAtWake + 3 ? E_FAIL : S_OK;
+  };
+  host.Run(RunMode::FullScreen);
+  ASSERT_FALSE(host.hitFrameLimit);
+  EXPECT_NE(host.FirstCall("OnDisplayPowerDown"), nullptr);
+  if (GetParam().framesGoOn) {
+    EXPECT_GT(g_framesAtWake, kPowerDownFrame + 10);  // 300 ms at 100 frames per second
+  } else {
+    EXPECT_EQ(g_framesAtWake, kPowerDownFrame);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(SaverLoop, SaverLoopPowerDown,
+                         ::testing::Values(PowerDownCase{1, false}, PowerDownCase{0, true}));
+
+// fadeOnOpen: the layered window grows opaque over about 4.25 s and is then
+// replaced by a plain window, which gets InitGL and a frame before it shows;
+// the run goes on with it.
+TEST(SaverLoop, FadeInEndsInAPlainWindow) {
+  RecordingHost host;
+  host.configure = [](RecordingHost& h) {
+    h.general.fadeOnOpen = 1;
+    h.general.frameRateIndex = 3;
+  };
+  HWND first = nullptr;
+  WindowFacts firstFacts;
+  BYTE firstAlpha = 0;
+  std::int32_t lastAlpha = 0;
+  bool alphaFell = false;
+  DWORD startTick = 0;
+  DWORD replacedAfter = 0;
+  HWND replacement = nullptr;
+  int replacementFrame = 0;
+  bool firstAliveAfterReplacement = true;
+  WindowFacts replacementFacts;
+  host.script = [&](RecordingHost& h, HWND window, int frame) -> HRESULT {
+    if (frame == 1) {
+      first = window;
+      startTick = GetTickCount();
+      firstFacts = FactsOf(window);
+      COLORREF key = 0;
+      DWORD flags = 0;
+      GetLayeredWindowAttributes(window, &key, &firstAlpha, &flags);
+    }
+    if (h.LayeredAlpha < lastAlpha) alphaFell = true;
+    lastAlpha = h.LayeredAlpha;
+    if (replacement == nullptr && window != first) {
+      // The first frame of the new window comes before the old one goes.
+      replacement = window;
+      replacedAfter = GetTickCount() - startTick;
+      replacementFacts = FactsOf(window);
+    } else if (replacement != nullptr && frame == replacementFrame + 1) {
+      firstAliveAfterReplacement = IsWindow(first) != FALSE;
+    }
+    if (window == replacement && replacementFrame == 0) replacementFrame = frame;
+    const bool replacedAWhileAgo = replacement != nullptr && GetTickCount() - startTick > replacedAfter + 200;
+    return replacedAWhileAgo ? E_FAIL : S_OK;
+  };
+  host.Run(RunMode::FullScreen);
+  ASSERT_FALSE(host.hitFrameLimit);
+  EXPECT_TRUE(firstFacts.exStyle & WS_EX_LAYERED);
+  EXPECT_LE(firstAlpha, 2);
+  EXPECT_FALSE(alphaFell);
+  ASSERT_NE(replacement, nullptr) << "the faded window was never replaced";
+  EXPECT_GT(replacedAfter, 3500u);
+  EXPECT_LT(replacedAfter, 6000u);
+  EXPECT_FALSE(firstAliveAfterReplacement);
+  EXPECT_FALSE(replacementFacts.exStyle & WS_EX_LAYERED);
+  EXPECT_TRUE(replacementFacts.exStyle & WS_EX_TOPMOST);
+  EXPECT_TRUE(replacementFacts.visible);
+  EXPECT_EQ(replacementFacts.rect.right, firstFacts.rect.right);
+  EXPECT_EQ(replacementFacts.rect.bottom, firstFacts.rect.bottom);
+  EXPECT_EQ(host.LayeredAlpha, 255);
+  EXPECT_EQ(host.general.fadeOnOpen, 0);
+  // InitGL for the new window, then its first frame; teardown with it.
+  const RecordingHost::Call* initGL = host.FirstCall("InitGL");
+  ASSERT_NE(initGL, nullptr);
+  EXPECT_EQ(initGL->window, replacement);
+  EXPECT_TRUE(initGL->hasDC);
+  EXPECT_EQ(host.calls.back().hook, "ShutdownGL");
+  EXPECT_EQ(host.calls.back().window, replacement);
+  EXPECT_FALSE(AnySaverWindowLeft());
+}
+
+// A preview test's parent: a plain top-level window of this process.
+class ParentWindow {
+ public:
+  ParentWindow() {
+    WNDCLASSA windowClass{};
+    windowClass.lpfnWndProc = DefWindowProcA;
+    windowClass.hInstance = GetModuleHandleA(nullptr);
+    windowClass.lpszClassName = "SaverLoopTestParent";
+    RegisterClassA(&windowClass);
+    window_ = CreateWindowExA(0, "SaverLoopTestParent", "preview parent", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 50,
+                              40, 360, 280, nullptr, nullptr, GetModuleHandleA(nullptr), nullptr);
+  }
+  ~ParentWindow() {
+    if (IsWindow(window_)) DestroyWindow(window_);
+    UnregisterClassA("SaverLoopTestParent", GetModuleHandleA(nullptr));
+  }
+  ParentWindow(const ParentWindow&) = delete;
+  ParentWindow& operator=(const ParentWindow&) = delete;
+  HWND Get() const { return window_; }
+
+ private:
+  HWND window_;
+};
+
+void PostToWindow(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  PostMessageA(window, message, wParam, lParam);
+}
+
+// The preview fills its parent's client area, never fades, ignores keys,
+// clicks and movement, keeps the cursor, and ends when the parent goes.
+TEST(SaverLoop, PreviewIsAChildThatOnlyItsParentEnds) {
+  const ParentWindow parent;
+  ASSERT_NE(parent.Get(), nullptr);
+  RecordingHost host;
+  host.configure = [](RecordingHost& h) { h.general.fadeOnOpen = 1; };
+  WindowFacts facts;
+  RECT parentClient{};
+  LRESULT cursorResult = -1;
+  constexpr int kParentGoesAt = 30;
+  host.script = [&](RecordingHost&, HWND window, int frame) -> HRESULT {
+    if (frame == 1) {
+      facts = FactsOf(window);
+      GetClientRect(parent.Get(), &parentClient);
+      MapWindowPoints(nullptr, parent.Get(), reinterpret_cast<POINT*>(&facts.rect), 2);
+      cursorResult = SendMessageA(window, WM_SETCURSOR, reinterpret_cast<WPARAM>(window),
+                                  MAKELPARAM(HTCLIENT, WM_MOUSEMOVE));
+      PostToWindow(window, WM_KEYDOWN, 'A', 0);
+      PostToWindow(window, WM_KEYUP, 'A', 0);
+      PostToWindow(window, WM_KEYUP, VK_ESCAPE, 0);  // escapeOnly is off
+      PostToWindow(window, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(10, 10));
+      PostToWindow(window, WM_RBUTTONDOWN, MK_RBUTTON, MAKELPARAM(10, 10));
+      for (int i = 0; i < 10; ++i) PostToWindow(window, WM_MOUSEMOVE, 0, MAKELPARAM(20 + i, 30));
+      PostToWindow(window, WM_ACTIVATE, WA_INACTIVE, 0);
+    }
+    if (frame == kParentGoesAt) DestroyWindow(parent.Get());
+    return S_OK;
+  };
+  host.Run(RunMode::Preview, parent.Get());
+  EXPECT_FALSE(host.hitFrameLimit);
+  EXPECT_EQ(host.frames, kParentGoesAt);
+  EXPECT_TRUE(facts.style & WS_CHILD);
+  EXPECT_FALSE(facts.exStyle & (WS_EX_LAYERED | WS_EX_TOPMOST));
+  EXPECT_EQ(facts.parent, parent.Get());
+  EXPECT_EQ(facts.rect.left, 0);
+  EXPECT_EQ(facts.rect.top, 0);
+  EXPECT_EQ(facts.rect.right, parentClient.right);
+  EXPECT_EQ(facts.rect.bottom, parentClient.bottom);
+  EXPECT_NE(cursorResult, 1);  // the cursor is not hidden
+  EXPECT_FALSE(host.exitRules.closeRequested);
+  EXPECT_EQ(host.calls.back().hook, "ShutdownGL");
+  EXPECT_FALSE(host.calls.back().windowAlive);
+}
+
+TEST(SaverLoop, PreviewEndsOnEscapeReleaseWithEscapeOnly) {
+  const ParentWindow parent;
+  RecordingHost host;
+  host.configure = [](RecordingHost& h) { h.general.escapeOnly = 1; };
+  host.script = [&](RecordingHost&, HWND window, int frame) -> HRESULT {
+    if (frame == 2) PostToWindow(window, WM_KEYUP, VK_ESCAPE, 0);
+    return S_OK;
+  };
+  host.Run(RunMode::Preview, parent.Get());
+  EXPECT_FALSE(host.hitFrameLimit);
+  EXPECT_LE(host.frames, 3);
+  EXPECT_TRUE(IsWindow(parent.Get()));
+}
+
+TEST(SaverLoop, PreviewWithoutAParentEndsAtOnce) {
+  for (const HWND parent : {static_cast<HWND>(nullptr), reinterpret_cast<HWND>(static_cast<UINT_PTR>(0x3FFFF0))}) {
+    RecordingHost host;
+    host.Run(RunMode::Preview, parent);
+    EXPECT_EQ(host.HookSequence(), (Sequence{"OnRunStart"}));
+  }
+}
+
+}  // namespace
