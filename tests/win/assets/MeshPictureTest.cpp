@@ -110,7 +110,7 @@ class MeshPicture : public ::testing::Test {
     glRotatef(-20, 1, 0, 0);
   }
 
-  GLTestWindow window_{kSize, kSize, true};
+  GLTestWindow window_{kSize, kSize};
   ProgramAssets program_;
   MeshSet glyphs_;
   RenderContext context_;
