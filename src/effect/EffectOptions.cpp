@@ -42,4 +42,4 @@ void SanitizeLoadedOptions(EffectOptions& options) {
 
 std::string DefaultMessageLine1() { return EncodedText(ENCODED_TEXT("Let it rain")).Text(); }
 
-std::string DefaultMessageLine2() { return EncodedText(ENCODED_TEXT("glyphs from the sky")).Text(); }
+std::string DefaultMessageLine2() { return EncodedText(ENCODED_TEXT("falling glyphs")).Text(); }

@@ -1,0 +1,163 @@
+// The backdrop and the 2D layers around the glyphs: the hallucinogenic fade,
+// noise dots, falling lines, the intro message with its caption, the start
+// logo, and the frame-rate and date/time overlays. Each opens its own overlay
+// space (BeginOverlay: ortho 0..w x 0..h, y up, depth test, lighting and
+// culling off, texturing on, GL_MODULATE, additive blending) and closes it.
+#include <GL/gl.h>
+
+#include "COMMON/EncodedText.h"
+#include "assets/FontText.h"
+#include "effect/GlyphRainSaver.h"
+
+namespace {
+constexpr float kFadeOpacity = 0.2f;       // share of the way toward the background per picture
+constexpr float kLineHeadShade = 0.4f;     // of the highlight colour
+constexpr float kLineTailShade = 0.3f;     // of the base colour
+
+// The intro message space: a character is a 15th of the width, a 7th of the height.
+constexpr float kMessageColumns = 15.0f, kMessageRows = 7.0f;
+constexpr float kMessageX = 7.5f, kLine1Y = 3.5f, kLine2Y = 2.7f;
+constexpr float kCaptionColumns = 25.0f, kCaptionRows = 12.0f;
+constexpr float kCaptionX = 12.5f, kCaptionY = 2.0f;
+
+// The logo: 256 x 64 pixels at 0.08 units each, centred on (40, 48) of an 80 x 60 space.
+constexpr float kLogoColumns = 80.0f, kLogoRows = 60.0f;
+constexpr float kLogoCentreX = 40.0f, kLogoCentreY = 48.0f;
+constexpr float kLogoHalfWidth = 256.0f * 0.08f / 2.0f, kLogoHalfHeight = 64.0f * 0.08f / 2.0f;
+
+// The overlays: a 100 x 50 space, frame rate at the top left, date and time right-aligned.
+constexpr float kOverlayColumns = 100.0f, kOverlayRows = 50.0f;
+constexpr float kFrameRateX = 1.0f, kFrameRateY = 48.0f;
+constexpr float kDateTimeX = 99.0f;
+constexpr int kFormatBuffer = 256;
+
+constexpr std::uint32_t kCentred = kFontAlignCentre, kRightAligned = kFontAlignRight;
+
+// Dots and lines are drawn untextured, opaque and flat.
+constexpr GLenum kPlainDrawingOff[] = {GL_TEXTURE_2D, GL_DEPTH_TEST, GL_LIGHTING, GL_BLEND, GL_ALPHA_TEST};
+
+const char* VerbatimFormat() { return "%s"; }
+}  // namespace
+
+void GlyphRainSaver::DrawFadeQuad() {
+  render_.BeginOverlay(1.0f, 1.0f);
+  render_.PushEnableBits();
+  render_.SetCapability(GL_BLEND, true);
+  render_.SetCapability(GL_TEXTURE_2D, false);
+  render_.SetCapability(GL_LIGHTING, false);
+  render_.SetCapability(GL_CULL_FACE, false);
+  render_.SetBlend(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+  render_.SetColor(colors.background.x, colors.background.y, colors.background.z, kFadeOpacity);
+  glBegin(GL_QUADS);
+  glVertex2f(0, 0);
+  glVertex2f(1, 0);
+  glVertex2f(1, 1);
+  glVertex2f(0, 1);
+  glEnd();
+  render_.EndOverlay();
+  render_.PopAttributes();
+}
+
+// Point size and colour are set by the caller.
+void GlyphRainSaver::DrawNoise(float density) {
+  render_.BeginOverlay(static_cast<float>(width_), static_cast<float>(height_));
+  glLoadIdentity();
+  for (GLenum cap : kPlainDrawingOff) render_.SetCapability(cap, false);
+  const auto dots = static_cast<std::int32_t>(static_cast<float>(width_) * static_cast<float>(height_) * density);
+  glBegin(GL_POINTS);
+  for (std::int32_t i = 0; i < dots; ++i) {
+    const auto y = static_cast<float>(random_.RandomInt(0, height_));
+    const auto x = static_cast<float>(random_.RandomInt(0, width_));
+    glVertex2f(x, y);
+  }
+  glEnd();
+  render_.EndOverlay();
+}
+
+void GlyphRainSaver::DrawLines() {
+  render_.BeginOverlay(static_cast<float>(width_), static_cast<float>(height_));
+  glLoadIdentity();
+  for (GLenum cap : kPlainDrawingOff) render_.SetCapability(cap, false);
+  render_.SetCapability(GL_POINT_SMOOTH, false);
+  render_.SetCapability(GL_LINE_SMOOTH, false);
+  glPointSize(1.0f);
+  glLineWidth(1.0f);
+  const Vector3& h = colors.highlight;
+  const Vector3& b = colors.base;
+  glBegin(GL_LINES);
+  for (const RainLine& line : lines_.Lines()) {
+    glColor4f(h.x * kLineHeadShade, h.y * kLineHeadShade, h.z * kLineHeadShade, 1.0f);
+    glVertex2f(line.position.x, line.position.y);
+    glColor4f(b.x * kLineTailShade, b.y * kLineTailShade, b.z * kLineTailShade, 1.0f);
+    glVertex2f(line.position.x, line.position.y + static_cast<float>(line.length));
+  }
+  glEnd();
+  render_.EndOverlay();
+}
+
+void GlyphRainSaver::DrawIntroMessage() {
+  const OverlayFade fade = IntroMessageFade(sceneClock_);
+  if (!fade.draw) return;
+  const Vector3& h = colors.highlight;
+
+  render_.BindTexture(&messageFont_);
+  render_.BeginOverlay(kMessageColumns, kMessageRows);
+  render_.SetColor(h.x, h.y, h.z, fade.alpha);
+  DrawFontText(render_, kMessageX, kLine1Y, kCentred, VerbatimFormat(), options.messageLine1);
+  DrawFontText(render_, kMessageX, kLine2Y, kCentred, VerbatimFormat(), options.messageLine2);
+  render_.EndOverlay();
+
+  render_.BindTexture(&messageFont_);
+  render_.BeginOverlay(kCaptionColumns, kCaptionRows);
+  DrawFontText(render_, kCaptionX, kCaptionY, kCentred, VerbatimFormat(),
+               EncodedText(ENCODED_TEXT("~ drizzlet glyph rain ~")).Text());
+  render_.EndOverlay();
+}
+
+void GlyphRainSaver::DrawLogo(Texture& logo) {
+  const OverlayFade fade = LogoFade(logoClock_);
+  if (!fade.draw) return;
+  render_.BindTexture(&logo);
+  render_.BeginOverlay(kLogoColumns, kLogoRows);
+  render_.SetBlend(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+  render_.SetColor(1, 1, 1, fade.alpha);
+  glBegin(GL_QUADS);
+  glTexCoord2f(0, 0);
+  glVertex2f(kLogoCentreX - kLogoHalfWidth, kLogoCentreY - kLogoHalfHeight);
+  glTexCoord2f(1, 0);
+  glVertex2f(kLogoCentreX + kLogoHalfWidth, kLogoCentreY - kLogoHalfHeight);
+  glTexCoord2f(1, 1);
+  glVertex2f(kLogoCentreX + kLogoHalfWidth, kLogoCentreY + kLogoHalfHeight);
+  glTexCoord2f(0, 1);
+  glVertex2f(kLogoCentreX - kLogoHalfWidth, kLogoCentreY + kLogoHalfHeight);
+  glEnd();
+  render_.EndOverlay();
+}
+
+void GlyphRainSaver::DrawFrameRate(Texture& font, bool keepColor) {
+  if (general.showFrameRate == 0) return;
+  const std::int32_t shown = frameRate_.Count();
+  render_.BindTexture(&font);
+  render_.BeginOverlay(kOverlayColumns, kOverlayRows);
+  if (!keepColor) render_.SetColor(1, 1, 1, 1);
+  DrawFontText(render_, kFrameRateX, kFrameRateY, 0, EncodedText(ENCODED_TEXT("%d fps")).Text(), shown);
+  render_.EndOverlay();
+}
+
+void GlyphRainSaver::DrawDateTime(Texture& font, bool keepColor) {
+  if (general.showDateTime == 0) return;
+  SYSTEMTIME now{};
+  GetLocalTime(&now);
+  char date[kFormatBuffer];
+  char time[kFormatBuffer];
+  if (GetDateFormatA(LOCALE_USER_DEFAULT, 0, &now, nullptr, date, kFormatBuffer) == 0) return;
+  if (GetTimeFormatA(LOCALE_USER_DEFAULT, 0, &now, nullptr, time, kFormatBuffer) == 0) return;
+
+  const DateTimeRows rows = DateTimeRowsForMinute(now.wMinute);
+  render_.BindTexture(&font);
+  render_.BeginOverlay(kOverlayColumns, kOverlayRows);
+  if (!keepColor) render_.SetColor(1, 1, 1, 1);
+  DrawFontText(render_, kDateTimeX, rows.dateY, kRightAligned, VerbatimFormat(), date);
+  DrawFontText(render_, kDateTimeX, rows.timeY, kRightAligned, VerbatimFormat(), time);
+  render_.EndOverlay();
+}
