@@ -12,6 +12,7 @@ namespace {
 
 // Debug traces are formatted into buffers of this many bytes.
 constexpr std::size_t kTraceBufferBytes = 1024;
+constexpr int kMaxPendingErrors = 16;
 
 void TraceRescale(const RenderSeams& seams, const Texture& texture, GLint width, GLint height) {
   if (!seams.debugTrace) {
@@ -85,7 +86,9 @@ HRESULT RenderContext::BindTexture(Texture* texture) {
     return fitted;
   }
   // Errors left by earlier calls would otherwise be taken for this upload's.
-  while (glGetError() != GL_NO_ERROR) {
+  // OpenGL keeps one flag per kind of error, so a few reads clear them all;
+  // the bound keeps a context that reports errors forever from hanging here.
+  for (int i = 0; i < kMaxPendingErrors && glGetError() != GL_NO_ERROR; ++i) {
   }
   GLuint name = 0;
   glGenTextures(1, &name);
