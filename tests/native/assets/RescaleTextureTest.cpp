@@ -9,7 +9,9 @@
 
 namespace {
 
-std::unique_ptr<Texture> Image(std::int32_t width, std::int32_t height, std::int32_t channels, std::uint8_t (*value)(int, int, int)) {
+// A texture whose every byte is value(x, y, channel).
+std::unique_ptr<Texture> Image(std::int32_t width, std::int32_t height, std::int32_t channels,
+                               std::uint8_t (*value)(int, int, int)) {
   Bytes pixels;
   for (int y = 0; y < height; ++y) {
     for (int x = 0; x < width; ++x) {

@@ -28,7 +28,8 @@ inline Bytes MakeContainer(const Bytes& payload, bool compressed, std::uint32_t 
   std::uint8_t header[kContainerHeaderLength];
   WriteContainerHeader(statedSize == UINT32_MAX ? static_cast<std::uint32_t>(payload.size()) : statedSize,
                        compressed, header);
-  uLongf bodySize = compressed ? compressBound(static_cast<uLong>(payload.size())) : static_cast<uLongf>(payload.size());
+  uLongf bodySize =
+      compressed ? compressBound(static_cast<uLong>(payload.size())) : static_cast<uLongf>(payload.size());
   Bytes container(kContainerHeaderLength + bodySize);
   std::memcpy(container.data(), header, kContainerHeaderLength);
   if (compressed) {
