@@ -85,12 +85,13 @@ void SaverHost::RequestExit(HWND window) {
 }
 
 // Nothing is painted before the scene exists. Otherwise the scene is drawn
-// into the main window, which may be a newer window than the one painted,
-// and the default processing validates the painted window.
+// into the main window, which may be a newer window than the one painted
+// (and is none once the run has ended), and the default processing
+// validates the painted window.
 LRESULT SaverHost::OnPaint(HWND window, WPARAM wParam, LPARAM lParam) {
   if (paused) return 0;
   inactive = false;
-  {
+  if (g_process.mainWindow != nullptr) {
     const WindowDC dc(g_process.mainWindow);
     RenderScene(g_process.mainWindow, dc);
   }
