@@ -1,0 +1,282 @@
+#!/usr/bin/env python3
+"""Runs the real screen saver full screen under Wine on the test display with
+settings written to the Wine registry, captures the screen and checks what a
+viewer would see by pixel statistics.
+
+usage: rain_screens.py WINE_RUN SAVER BED_DIR OUT_DIR [CASE...]
+Screenshots of every case are left in OUT_DIR (PNG).
+"""
+import os
+import struct
+import subprocess
+import sys
+import tempfile
+import time
+
+SETTINGS_KEY = r"HKEY_CURRENT_USER\Software\Drizzlet\Drizzlet Screen Saver"
+
+# Entries of the settings store: general options from 0, the effect's from 100.
+SHOW_FRAME_RATE, SHOW_DATE_TIME, FRAME_RATE_INDEX = 1, 13, 18
+GLYPH_3D, SPARKS, NOISE, BASE, HIGHLIGHT, BACKGROUND, NOISE_COLOR, DENSITY = range(100, 108)
+LINES, HALLUCINOGENIC, ROTATION, CHARSET, FALL_SPEED, ZOOM_SPEED = range(108, 114)
+
+WHITE = 0x00FFFFFF
+BLACK = 0
+
+
+def dword(index, value):
+    return '"000_%03d"=dword:%08x' % (index, value & 0xFFFFFFFF)
+
+
+def real(index, value):
+    data = struct.pack("<f", value)
+    return '"000_%03d"=hex:%s' % (index, ",".join("%02x" % b for b in data))
+
+
+class Bed:
+    def __init__(self, wine_run, saver, bed_dir, out_dir):
+        self.wine_run, self.saver, self.out_dir = wine_run, saver, out_dir
+        with open(os.path.join(bed_dir, "display")) as f:
+            self.display = ":" + f.read().strip()
+        self.env = dict(os.environ, DISPLAY=self.display)
+
+    def write_settings(self, values):
+        lines = ["REGEDIT4", "", "[-%s]" % SETTINGS_KEY, "", "[%s]" % SETTINGS_KEY] + values + [""]
+        with tempfile.NamedTemporaryFile("w", suffix=".reg", delete=False) as f:
+            f.write("\r\n".join(lines))
+            path = f.name
+        try:
+            subprocess.run([self.wine_run, "regedit", "/S", "Z:" + path.replace("/", "\\")],
+                           env=self.env, check=True, timeout=60)
+        finally:
+            os.unlink(path)
+
+    def capture(self, name):
+        raw = subprocess.run(["import", "-display", self.display, "-window", "root", "-depth", "8", "ppm:-"],
+                             check=True, capture_output=True, timeout=60).stdout
+        image = Image.from_ppm(raw)
+        png = os.path.join(self.out_dir, name + ".png")
+        subprocess.run(["convert", "ppm:-", png], input=raw, check=True, timeout=60)
+        return image
+
+    def run(self, name, values, shots, wine_debug=None):
+        """Starts the saver with the given settings and captures the screen at
+        each of the given seconds after the start; returns the images."""
+        self.write_settings(values)
+        env = dict(self.env)
+        if wine_debug:
+            env["WINEDEBUG"] = wine_debug
+        proc = subprocess.Popen([self.wine_run, self.saver, "/s"], env=env,
+                                stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
+                                stderr=subprocess.PIPE if wine_debug else subprocess.DEVNULL)
+        images = []
+        start = time.monotonic()
+        try:
+            for i, at in enumerate(shots):
+                time.sleep(max(0.0, start + at - time.monotonic()))
+                if proc.poll() is not None:
+                    raise AssertionError("%s: the saver ended by itself (code %s)" % (name, proc.returncode))
+                images.append(self.capture("%s-%d" % (name, i) if len(shots) > 1 else name))
+        finally:
+            stop(proc, self.env)
+        return images, proc
+
+
+def stop(proc, env):
+    # Any key ends a full-screen run.
+    subprocess.run(["xdotool", "key", "Escape"], env=env, check=False, timeout=30)
+    try:
+        proc.wait(timeout=15)
+    except subprocess.TimeoutExpired:
+        proc.kill()
+        proc.wait(timeout=15)
+
+
+class Image:
+    def __init__(self, width, height, pixels):
+        self.width, self.height, self.pixels = width, height, pixels
+
+    @staticmethod
+    def from_ppm(raw):
+        parts = []
+        pos = 0
+        while len(parts) < 4:  # magic, width, height, maxval
+            while raw[pos:pos + 1].isspace():
+                pos += 1
+            end = pos
+            while not raw[end:end + 1].isspace():
+                end += 1
+            parts.append(raw[pos:end])
+            pos = end
+        assert parts[0] == b"P6" and parts[3] == b"255", parts
+        width, height = int(parts[1]), int(parts[2])
+        return Image(width, height, raw[pos + 1:pos + 1 + width * height * 3])
+
+    def region(self, x0, y0, x1, y1):
+        """Pixels of the rectangle of fractions (x0, y0)-(x1, y1), y from the top."""
+        w, h = self.width, self.height
+        px0, px1, py0, py1 = int(x0 * w), int(x1 * w), int(y0 * h), int(y1 * h)
+        for y in range(py0, py1):
+            row = y * w * 3
+            data = self.pixels[row + px0 * 3:row + px1 * 3]
+            for i in range(0, len(data), 3):
+                yield data[i], data[i + 1], data[i + 2]
+
+    def stats(self, x0=0.0, y0=0.0, x1=1.0, y1=1.0, background=(0, 24, 0)):
+        n = green = bright = dim = black = saturated = lit = 0
+        columns = set()
+        w = self.width
+        px0 = int(x0 * w)
+        for k, (r, g, b) in enumerate(self.region(x0, y0, x1, y1)):
+            n += 1
+            if (r, g, b) == background:
+                continue
+            if r + g + b < 12:
+                black += 1
+                continue
+            lit += 1
+            if g > r + 30 and g > b + 30 and g > 70:
+                green += 1
+                columns.add(px0 + k % (int(x1 * w) - px0))
+            if g > 200 and r > 140 and b > 150:
+                bright += 1
+            elif 30 < g < 110:
+                dim += 1
+            if max(r, g, b) - min(r, g, b) > 60 and max(r, g, b) > 80:
+                saturated += 1
+        width = int(x1 * w) - px0
+        return {
+            "green": green / n, "bright": bright / n, "dim": dim / n, "black": black / n,
+            "lit": lit / n, "saturated": saturated / max(lit, 1), "columns": len(columns) / width,
+        }
+
+
+def solid_shapes(image):
+    """What the large solid shapes of a white-on-black picture are made of:
+    the share of the picture inside shapes 7 pixels or more across, and the
+    share of lit pixels inside pure-white shapes 5 pixels or more across.
+    Untextured 3D glyphs in white are pure-white solids; textured ones take
+    the reflection picture's shading and are hardly ever pure white."""
+    w, h, px = image.width, image.height, image.pixels
+    lum = [px[i] + px[i + 1] + px[i + 2] for i in range(0, len(px), 3)]
+    lit = inside = white = 0
+    for y in range(3, h - 3):
+        row = y * w
+        for x in range(3, w - 3):
+            c = lum[row + x]
+            if c < 60:
+                continue
+            lit += 1
+            if min(lum[row + x - 3], lum[row + x + 3], lum[row - 3 * w + x], lum[row + 3 * w + x]) >= 60:
+                inside += 1
+            if c >= 750 and min(lum[row + x - 2], lum[row + x + 2], lum[row - 2 * w + x], lum[row + 2 * w + x]) >= 750:
+                white += 1
+    return inside / (w * h), white / max(lit, 1)
+
+
+def fmt(stats):
+    return " ".join("%s=%.4f" % kv for kv in sorted(stats.items()))
+
+
+class Checks:
+    def __init__(self):
+        self.failures = 0
+
+    def expect(self, condition, what):
+        print(("ok      " if condition else "FAILED  ") + what)
+        if not condition:
+            self.failures += 1
+
+
+def flat_set(charset):
+    return [dword(GLYPH_3D, 0), dword(CHARSET, charset)]
+
+
+def main(argv):
+    bed = Bed(*argv[1:5])
+    wanted = set(argv[5:])
+    checks = Checks()
+    stats = {}
+
+    def case(name):
+        return not wanted or name in wanted
+
+    def measure(name, values, at=7.0, **kw):
+        images, _ = bed.run(name, values, [at], **kw)
+        s = images[0].stats(**kw.get("region", {}))
+        stats[name] = s
+        print("%-14s %s" % (name, fmt(s)))
+        return images[0], s
+
+
+    if case("defaults"):
+        images, _ = bed.run("defaults", [], [2.5, 7.0])
+        early, late = images[0].stats(), images[1].stats()
+        stats["defaults"] = late
+        print("%-14s %s" % ("defaults", fmt(late)))
+        checks.expect(late["green"] > 0.04, "defaults: green glyphs cover the picture")
+        checks.expect(late["columns"] > 0.6, "defaults: glyph columns across the whole width")
+        checks.expect(late["bright"] > 0.0005, "defaults: bright heads and highlights")
+        centre = images[0].stats(0.3, 0.35, 0.7, 0.6)
+        checks.expect(centre["bright"] > 2 * images[1].stats(0.3, 0.35, 0.7, 0.6)["bright"],
+                      "defaults: the intro message shows at first and is gone after 8 s")
+        logo_early = images[0].stats(0.37, 0.15, 0.63, 0.25)["lit"]
+        logo_late = images[1].stats(0.37, 0.15, 0.63, 0.25)["lit"]
+        checks.expect(logo_early > logo_late, "defaults: the logo shows at first")
+        del early
+
+    white = [dword(BASE, WHITE), dword(HIGHLIGHT, WHITE), dword(BACKGROUND, BLACK), dword(SPARKS, 0)]
+    if case("enabled") or case("mirrory"):
+        plain_image, plain = measure("enabled", white + [dword(GLYPH_3D, 1)], at=8.5)
+        mirror_image, mirror = measure("mirrory", white + [dword(GLYPH_3D, 2)], at=8.5)
+        plain_inside, plain_white = solid_shapes(plain_image)
+        mirror_inside, mirror_white = solid_shapes(mirror_image)
+        print("solid shapes: enabled inside %.4f white %.5f, mirrory inside %.4f white %.5f"
+              % (plain_inside, plain_white, mirror_inside, mirror_white))
+        checks.expect(plain_white > 0.002, "enabled: 3D glyphs drawn solid in their own (white) colour")
+        checks.expect(mirror_inside > 0.0005, "mirrory: solid 3D glyphs on screen")
+        checks.expect(mirror_white < plain_white / 5,
+                      "mirrory: the 3D glyphs carry the reflection picture instead of their flat colour")
+
+    for name, charset in (("invaders", 8), ("binary", 2), ("numeric", 4)):
+        if case(name):
+            _, s = measure(name, flat_set(charset))
+            checks.expect(s["green"] > 0.01 and s["columns"] > 0.5, name + ": glyph rain of its set")
+    if "invaders" in stats and "binary" in stats and "numeric" in stats:
+        checks.expect(stats["invaders"]["green"] > 1.3 * stats["binary"]["green"],
+                      "invaders: the solid figures fill more of the picture than digits")
+        checks.expect(abs(stats["binary"]["green"] - stats["numeric"]["green"]) > 0.0005,
+                      "binary and numeric: the two sets give different pictures")
+
+    if case("hallucinogenic"):
+        _, trails = measure("hallucinogenic", [dword(HALLUCINOGENIC, 1)])
+        base = stats.get("defaults")
+        if base is None:
+            _, base = measure("defaults", [])
+        checks.expect(trails["dim"] > 1.5 * base["dim"], "hallucinogenic: moving glyphs leave fading trails")
+
+    if case("density0"):
+        images, _ = bed.run("density0", [dword(DENSITY, 0)], [2.5, 9.0])
+        early, late = images[0].stats(), images[1].stats()
+        print("%-14s %s | %s" % ("density0", fmt(early), fmt(late)))
+        checks.expect(late["green"] < 0.002, "density 0: no glyphs")
+        checks.expect(0.004 < late["black"] < 0.05, "density 0: noise dots")
+        checks.expect(late["lit"] > 0.0002, "density 0: background lines")
+        checks.expect(early["bright"] > 5 * late["bright"] + 0.0005, "density 0: message and logo at first")
+        stats["density0"] = late
+
+    if case("overlays"):
+        values = [dword(DENSITY, 0), dword(SHOW_FRAME_RATE, 1), dword(SHOW_DATE_TIME, 1)]
+        images, _ = bed.run("overlays", values, [9.0])
+        top_left = images[0].stats(0.0, 0.0, 0.2, 0.06)
+        top_right = images[0].stats(0.6, 0.0, 1.0, 0.06)
+        print("%-14s left %s | right %s" % ("overlays", fmt(top_left), fmt(top_right)))
+        checks.expect(top_left["bright"] > 0.01, "overlays: the frame rate at the top left")
+        checks.expect(top_right["bright"] > 0.01, "overlays: date and time at the top right")
+
+    print("effect screens: %d checks failed" % checks.failures)
+    return 1 if checks.failures else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv))
