@@ -34,6 +34,9 @@ class RecordingHost : public SaverHost {
   HRESULT sceneResult = S_OK;
   int frameLimit = 1000;
   LRESULT (*filter)(UINT message) = nullptr;  // a FilterWindowMessage of the test's
+  // Other test programs may open windows meanwhile and take the activation,
+  // which would end a full-screen run; only tests of that rule let it through.
+  bool keepActivation = true;
 
   std::vector<Call> calls;
   int frames = 0;
@@ -102,8 +105,9 @@ class RecordingHost : public SaverHost {
     return S_OK;
   }
   void OnDisplayPowerDown() override { Record("OnDisplayPowerDown", nullptr, nullptr); }
-  LRESULT FilterWindowMessage(HWND, UINT message, WPARAM, LPARAM) override {
+  LRESULT FilterWindowMessage(HWND, UINT message, WPARAM wParam, LPARAM) override {
     if (message == WM_CLOSE) ++closeMessages;
+    if (keepActivation && (message == WM_ACTIVATE || message == WM_ACTIVATEAPP) && wParam == 0) return 1;
     return filter ? filter(message) : 0;
   }
 

@@ -30,6 +30,7 @@ struct InputCase {
   bool escapeOnly;
   std::vector<Input> inputs;
   bool ends;
+  bool aboutActivation = false;  // lets the loss of activation through
 };
 
 DRZ_PRINT_CASE_BY_NAME(InputCase)
@@ -59,6 +60,7 @@ class SaverInput : public ::testing::TestWithParam<InputCase> {};
 TEST_P(SaverInput, EndsTheRunOrNot) {
   const InputCase& c = GetParam();
   RecordingHost host;
+  host.keepActivation = !c.aboutActivation;
   host.configure = [&c](RecordingHost& h) { h.general.escapeOnly = c.escapeOnly ? 1 : 0; };
   host.script = [&c](RecordingHost&, HWND window, int frame) -> HRESULT {
     if (frame == kInputFrame) {
@@ -92,9 +94,9 @@ INSTANTIATE_TEST_SUITE_P(
         InputCase{"RepeatedPositionsDoNotCount", false,
                   Plus(FiveMoves(), {Move(4, 1), Move(4, 1), Move(4, 1)}), false},
         InputCase{"KeyReleaseAloneDoesNotEnd", false, {Key(WM_KEYUP, 'A'), Key(WM_KEYUP, VK_ESCAPE)}, false},
-        InputCase{"LossOfActivationEnds", false, {{WM_ACTIVATE, WA_INACTIVE, 0}}, true},
-        InputCase{"AppDeactivationEnds", false, {{WM_ACTIVATEAPP, FALSE, 0}}, true},
-        InputCase{"ActivationDoesNotEnd", false, {{WM_ACTIVATE, WA_ACTIVE, 0}}, false},
+        InputCase{"LossOfActivationEnds", false, {{WM_ACTIVATE, WA_INACTIVE, 0}}, true, true},
+        InputCase{"AppDeactivationEnds", false, {{WM_ACTIVATEAPP, FALSE, 0}}, true, true},
+        InputCase{"ActivationDoesNotEnd", false, {{WM_ACTIVATE, WA_ACTIVE, 0}}, false, true},
         InputCase{"CloseWithoutExitInputDoesNotEnd", false, {{WM_CLOSE, 0, 0}}, false},
         InputCase{"EscapeOnlyIgnoresOtherInput", true,
                   Plus(Plus(FiveMoves(), {Move(5, 1), Move(6, 1)}),
@@ -103,7 +105,7 @@ INSTANTIATE_TEST_SUITE_P(
                   false},
         InputCase{"EscapeOnlyEndsOnEscapeRelease", true, {Key(WM_KEYDOWN, VK_ESCAPE), Key(WM_KEYUP, VK_ESCAPE)},
                   true},
-        InputCase{"EscapeOnlyStillEndsOnLossOfActivation", true, {{WM_ACTIVATE, WA_INACTIVE, 0}}, true}),
+        InputCase{"EscapeOnlyStillEndsOnLossOfActivation", true, {{WM_ACTIVATE, WA_INACTIVE, 0}}, true, true}),
     CaseName<InputCase>);
 
 // A message the effect's filter takes gets no other treatment.
