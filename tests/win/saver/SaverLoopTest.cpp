@@ -3,11 +3,15 @@
 // the waits of the loop and the fade-in's window replacement.
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "RecordingHost.h"
 #include "COMMON/EncodedText.h"
+#include "COMMON/ProductTexts.h"
 #include "saver/SaverTexts.h"
 
 namespace {
@@ -215,6 +219,81 @@ TEST(SaverLoop, FadeInEndsInAPlainWindow) {
   EXPECT_EQ(host.calls.back().hook, "ShutdownGL");
   EXPECT_EQ(host.calls.back().window, replacement);
   EXPECT_FALSE(AnySaverWindowLeft());
+}
+
+// Answers every message box of this process with OK from a thread of its own
+// and keeps their captions.
+class MessageBoxAnswerer {
+ public:
+  MessageBoxAnswerer() : thread_([this] { Answer(); }) {}
+  ~MessageBoxAnswerer() { Stop(); }
+  MessageBoxAnswerer(const MessageBoxAnswerer&) = delete;
+  MessageBoxAnswerer& operator=(const MessageBoxAnswerer&) = delete;
+
+  // Stops answering; the captions of the boxes answered until then.
+  std::vector<std::string> Stop() {
+    stop_ = true;
+    if (thread_.joinable()) thread_.join();
+    return captions_;
+  }
+
+ private:
+  static BOOL CALLBACK AnswerBox(HWND window, LPARAM param) {
+    auto* self = reinterpret_cast<MessageBoxAnswerer*>(param);
+    DWORD owner = 0;
+    GetWindowThreadProcessId(window, &owner);
+    char className[16] = {};
+    GetClassNameA(window, className, sizeof className);
+    if (owner == GetCurrentProcessId() && std::string(className) == "#32770" && IsWindowVisible(window) &&
+        window != self->answered_) {
+      char caption[256] = {};
+      GetWindowTextA(window, caption, sizeof caption);
+      self->captions_.push_back(caption);
+      self->answered_ = window;
+      PostMessageA(window, WM_COMMAND, IDOK, 0);
+    }
+    return TRUE;
+  }
+  void Answer() {
+    while (!stop_) {
+      EnumWindows(AnswerBox, reinterpret_cast<LPARAM>(this));
+      std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+  }
+
+  std::atomic<bool> stop_{false};
+  HWND answered_ = nullptr;
+  std::vector<std::string> captions_;
+  std::thread thread_;
+};
+
+// Wine's display driver on Xvfb refuses every mode change, so a run with a
+// display mode of its own reports that, warns that it cannot run, and ends
+// before its window exists, with the display as it was.
+TEST(SaverLoop, DisplayModeThatCannotBeSetEndsTheRunWithTwoWarnings) {
+  DEVMODEA before{};
+  before.dmSize = sizeof before;
+  ASSERT_TRUE(EnumDisplaySettingsA(nullptr, ENUM_CURRENT_SETTINGS, &before));
+  RecordingHost host;
+  host.configure = [](RecordingHost& h) {
+    h.general.useDisplayMode = 1;
+    h.general.modeWidth = 1234;
+    h.general.modeHeight = 567;
+    h.general.modeBitsPerPixel = 32;
+  };
+  MessageBoxAnswerer answerer;
+  host.Run(RunMode::FullScreen);
+  const std::vector<std::string> captions = answerer.Stop();
+  EXPECT_EQ(host.HookSequence(), (Sequence{"OnRunStart"}));
+  ASSERT_EQ(captions.size(), 2u);
+  EXPECT_EQ(captions[1], EncodedText(ProductTexts::ProductName()).Text());
+  EXPECT_FALSE(AnySaverWindowLeft());
+  DEVMODEA after{};
+  after.dmSize = sizeof after;
+  ASSERT_TRUE(EnumDisplaySettingsA(nullptr, ENUM_CURRENT_SETTINGS, &after));
+  EXPECT_EQ(after.dmPelsWidth, before.dmPelsWidth);
+  EXPECT_EQ(after.dmPelsHeight, before.dmPelsHeight);
+  EXPECT_EQ(after.dmBitsPerPel, before.dmBitsPerPel);
 }
 
 // A preview test's parent: a plain top-level window of this process.
