@@ -31,4 +31,4 @@ std::string OverlayFontResource() { return Decode(ENCODED_TEXT("F")); }
 std::string ReflectionMapResource() { return Decode(ENCODED_TEXT("BAR")); }
 std::string MessageFontResource() { return Decode(ENCODED_TEXT("VELDRA")); }
 std::string SparkResource() { return Decode(ENCODED_TEXT("SPARK")); }
-std::string MeshTextureName() { return Decode(ENCODED_TEXT("glyphskin")); }
+std::string MeshTextureName() { return Decode(ENCODED_TEXT("BAR")); }

@@ -17,5 +17,6 @@ std::string ReflectionMapResource();
 std::string MessageFontResource();
 std::string SparkResource();
 
-// The one texture name given to slot 0 of every glyph mesh.
+// The one texture name given to slot 0 of every glyph mesh: an embedded
+// resource, so attaching it never looks for a file.
 std::string MeshTextureName();

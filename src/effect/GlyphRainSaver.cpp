@@ -1,5 +1,7 @@
 #include "effect/GlyphRainSaver.h"
 
+#include <new>
+
 #include "assets/ResourceLoading.h"
 #include "config/SettingsStore.h"
 #include "effect/CharacterSets.h"
@@ -52,7 +54,12 @@ void ExchangeText(bool save, HKEY key, int group, int index, char (&text)[kMessa
 }  // namespace
 
 GlyphRainSaver::GlyphRainSaver(const ClockSource& clock)
-    : clock_(clock), sceneClock_(clock), frameClock_(clock), logoClock_(clock), frameRate_(clock) {
+    : clock_(clock),
+      sceneClock_(clock),
+      frameClock_(clock),
+      logoClock_(clock),
+      frameRate_(clock),
+      flatBatch_(new (std::nothrow) FlatGlyphBatch) {
   SetDefaults(nullptr, 0);
 }
 

@@ -12,12 +12,14 @@
 #include <windows.h>
 
 #include <cstdint>
+#include <memory>
 
 #include "assets/Matrix4.h"
 #include "assets/MeshSet.h"
 #include "assets/RenderContext.h"
 #include "assets/Texture.h"
 #include "effect/EffectOptions.h"
+#include "effect/FlatGlyphBatch.h"
 #include "effect/GlyphStreams.h"
 #include "effect/OverlayTiming.h"
 #include "effect/RainLines.h"
@@ -58,7 +60,9 @@ class GlyphRainSaver : public SaverHost {
   void DrawGlyphs();
   void DrawFlatPass(const Matrix4& view, Mesh& glyphQuad, Mesh& sparkQuad);
   void Draw3DPass(const Matrix4& view, Mesh& sparkQuad);
-  void LoadCellMatrix(const Matrix4& view, const GlyphCell& cell);
+  Matrix4 CellMatrix(const Matrix4& view, const GlyphCell& cell) const;
+  void DrawFlatGlyph(const Matrix4& m, const GlyphCell& cell, Mesh& glyphQuad);
+  void FlushFlatBatch();
   void DrawFadeQuad();
   void DrawNoise(float density);
   void DrawLines();
@@ -86,6 +90,10 @@ class GlyphRainSaver : public SaverHost {
   Texture sparkTexture_;
   Texture glyphAtlas_;
   MeshSet glyphMeshes_;
+  // Flat glyphs gathered for one draw; without it (no memory) each glyph is
+  // drawn on its own, to the same picture.
+  std::unique_ptr<FlatGlyphBatch> flatBatch_;
+  GrowArray<float> noisePoints_;  // x, y of each noise dot of one picture
 
   HDC dc_ = nullptr;             // device context of the run's window; owned by the window
   HGLRC glContext_ = nullptr;    // owned: released in ShutdownGL, InitGL or the destructor

@@ -150,12 +150,12 @@ HRESULT GlyphRainSaver::RenderScene(HWND, HDC dc) {
 
 // M = view x translation(position), turned about the cell's own vertical axis
 // when glyph rotation is on.
-void GlyphRainSaver::LoadCellMatrix(const Matrix4& view, const GlyphCell& cell) {
+Matrix4 GlyphRainSaver::CellMatrix(const Matrix4& view, const GlyphCell& cell) const {
   Matrix4 m;
   m.Copy(view);
-  m.Translate(cell.position.x, cell.position.y, cell.position.z);
+  m.TranslateTo(cell);
   if (options.glyphRotation != 0) m.RotateY(cell.angle);
-  render_.LoadMatrix(&m);
+  return m;
 }
 
 void GlyphRainSaver::DrawGlyphs() {
@@ -180,6 +180,41 @@ void GlyphRainSaver::DrawGlyphs() {
   Draw3DPass(view, sparkQuad);
 }
 
+// Draws the gathered flat glyphs with one call: their corners are already in
+// eye space, so the model-view matrix is the identity while they are drawn.
+// The colour array leaves the current colour undefined; every later step sets
+// its own colour before drawing.
+void GlyphRainSaver::FlushFlatBatch() {
+  if (!flatBatch_ || flatBatch_->Quads() == 0) return;
+  glLoadIdentity();
+  glEnableClientState(GL_VERTEX_ARRAY);
+  glEnableClientState(GL_TEXTURE_COORD_ARRAY);
+  glEnableClientState(GL_COLOR_ARRAY);
+  glDisableClientState(GL_NORMAL_ARRAY);
+  glVertexPointer(3, GL_FLOAT, 0, flatBatch_->Positions());
+  glTexCoordPointer(2, GL_FLOAT, 0, flatBatch_->TexCoords());
+  glColorPointer(4, GL_FLOAT, 0, flatBatch_->Colors());
+  glDrawArrays(GL_QUADS, 0, flatBatch_->Quads() * FlatGlyphBatch::kCorners);
+  glDisableClientState(GL_COLOR_ARRAY);
+  flatBatch_->Clear();
+}
+
+void GlyphRainSaver::DrawFlatGlyph(const Matrix4& m, const GlyphCell& cell, Mesh& glyphQuad) {
+  if (flatBatch_) {
+    if (!flatBatch_->Add(m, kGlyphHalf, AtlasCell(cell.symbol), cell.color, cell.alpha)) {
+      FlushFlatBatch();
+      flatBatch_->Add(m, kGlyphHalf, AtlasCell(cell.symbol), cell.color, cell.alpha);
+    }
+    return;
+  }
+  render_.LoadMatrix(&m);
+  render_.SetColor(cell.color[0], cell.color[1], cell.color[2], cell.alpha);
+  SetGlyphCell(glyphQuad, cell.symbol);
+  render_.DrawMesh(&glyphQuad);
+}
+
+// Glyph quads blended in list order; a spark is drawn right after its glyph,
+// so the glyphs gathered so far go first.
 void GlyphRainSaver::DrawFlatPass(const Matrix4& view, Mesh& glyphQuad, Mesh& sparkQuad) {
   render_.PushEnableBits();
   SetTexGen(render_, false);
@@ -193,11 +228,11 @@ void GlyphRainSaver::DrawFlatPass(const Matrix4& view, Mesh& glyphQuad, Mesh& sp
 
   for (const GlyphCell* cell : streams_.Cells()) {
     if (cell->is3D || !IsVisible(*cell)) continue;
-    LoadCellMatrix(view, *cell);
-    render_.SetColor(cell->color[0], cell->color[1], cell->color[2], cell->alpha);
-    SetGlyphCell(glyphQuad, cell->symbol);
-    render_.DrawMesh(&glyphQuad);
+    const Matrix4 m = CellMatrix(view, *cell);
+    DrawFlatGlyph(m, *cell, glyphQuad);
     if (cell->spark) {
+      FlushFlatBatch();
+      render_.LoadMatrix(&m);
       render_.SetColor(cell->color[0], cell->color[1], cell->color[2], cell->alpha * kSparkOpacity);
       render_.PushEnableBits();
       render_.SetCapability(GL_TEXTURE_2D, true);
@@ -208,6 +243,7 @@ void GlyphRainSaver::DrawFlatPass(const Matrix4& view, Mesh& glyphQuad, Mesh& sp
       render_.PopAttributes();
     }
   }
+  FlushFlatBatch();
   render_.PopAttributes();
 }
 
@@ -228,7 +264,8 @@ void GlyphRainSaver::Draw3DPass(const Matrix4& view, Mesh& sparkQuad) {
 
   for (const GlyphCell* cell : streams_.Cells()) {
     if (!cell->is3D || !IsVisible(*cell)) continue;
-    LoadCellMatrix(view, *cell);
+    const Matrix4 m = CellMatrix(view, *cell);
+    render_.LoadMatrix(&m);
     render_.SetColor(cell->color[0], cell->color[1], cell->color[2], cell->alpha);
     render_.DrawMesh(glyphMeshes_.MeshAt(static_cast<std::uint32_t>(streams_.MeshOf(*cell))));
     if (cell->spark) {

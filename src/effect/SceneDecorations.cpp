@@ -58,19 +58,35 @@ void GlyphRainSaver::DrawFadeQuad() {
   render_.PopAttributes();
 }
 
-// Point size and colour are set by the caller.
+// Point size and colour are set by the caller. The dots go to OpenGL as one
+// array when there is room for it, otherwise one vertex at a time; the same
+// dots either way.
 void GlyphRainSaver::DrawNoise(float density) {
   render_.BeginOverlay(static_cast<float>(width_), static_cast<float>(height_));
   glLoadIdentity();
   for (GLenum cap : kPlainDrawingOff) render_.SetCapability(cap, false);
   const auto dots = static_cast<std::int32_t>(static_cast<float>(width_) * static_cast<float>(height_) * density);
-  glBegin(GL_POINTS);
-  for (std::int32_t i = 0; i < dots; ++i) {
-    const auto y = static_cast<float>(random_.RandomInt(0, height_));
-    const auto x = static_cast<float>(random_.RandomInt(0, width_));
-    glVertex2f(x, y);
+  const bool asArray = dots > 0 && (noisePoints_.Length() >= 2 * dots || noisePoints_.Resize(2 * dots));
+  if (asArray) {
+    for (std::int32_t i = 0; i < dots; ++i) {
+      noisePoints_[2 * i + 1] = static_cast<float>(random_.RandomInt(0, height_));
+      noisePoints_[2 * i] = static_cast<float>(random_.RandomInt(0, width_));
+    }
+    glEnableClientState(GL_VERTEX_ARRAY);
+    glDisableClientState(GL_TEXTURE_COORD_ARRAY);
+    glDisableClientState(GL_NORMAL_ARRAY);
+    glDisableClientState(GL_COLOR_ARRAY);
+    glVertexPointer(2, GL_FLOAT, 0, noisePoints_.Data());
+    glDrawArrays(GL_POINTS, 0, dots);
+  } else {
+    glBegin(GL_POINTS);
+    for (std::int32_t i = 0; i < dots; ++i) {
+      const auto y = static_cast<float>(random_.RandomInt(0, height_));
+      const auto x = static_cast<float>(random_.RandomInt(0, width_));
+      glVertex2f(x, y);
+    }
+    glEnd();
   }
-  glEnd();
   render_.EndOverlay();
 }
 

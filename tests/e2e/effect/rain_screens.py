@@ -253,7 +253,12 @@ def main(argv):
         base = stats.get("defaults")
         if base is None:
             _, base = measure("defaults", [])
-        checks.expect(trails["dim"] > 1.5 * base["dim"], "hallucinogenic: moving glyphs leave fading trails")
+        # Without clearing, the dots and glyphs of earlier pictures linger while
+        # they fade: several pictures' worth of noise dots, and hardly a pixel
+        # left at the plain background colour.
+        checks.expect(trails["black"] > 2 * base["black"], "hallucinogenic: earlier noise dots linger as they fade")
+        checks.expect(trails["lit"] > 0.8 and trails["lit"] > 2 * base["lit"],
+                      "hallucinogenic: fading trails of earlier pictures cover the screen")
 
     if case("density0"):
         images, _ = bed.run("density0", [dword(DENSITY, 0)], [2.5, 9.0])
