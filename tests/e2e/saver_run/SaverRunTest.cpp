@@ -415,12 +415,11 @@ TEST(SaverRun, PreviewDrawsInsideItsParentUntilTheParentGoes) {
   ExpectEndsSoon(saver);
 }
 
-BYTE LayeredAlpha(HWND window) {
-  BYTE alpha = 0;
+// The opacity of a layered window; false once the window is no longer layered.
+bool ReadLayeredAlpha(HWND window, BYTE& alpha) {
   COLORREF key = 0;
   DWORD flags = 0;
-  if (!GetLayeredWindowAttributes(window, &key, &alpha, &flags)) return 0;
-  return alpha;
+  return GetLayeredWindowAttributes(window, &key, &alpha, &flags) && (flags & LWA_ALPHA);
 }
 
 // fadeOnOpen: the layered window becomes opaque over about 4.25 s, then a
@@ -432,11 +431,16 @@ TEST(SaverRun, FadeInEndsInAPlainWindowWithoutEndingTheRun) {
   ASSERT_NE(layered, nullptr);
   const DWORD shown = GetTickCount();
   EXPECT_TRUE(static_cast<DWORD>(GetWindowLongA(layered, GWL_EXSTYLE)) & WS_EX_LAYERED);
-  EXPECT_LT(LayeredAlpha(layered), 128);
+  BYTE firstAlpha = 255;
+  EXPECT_TRUE(ReadLayeredAlpha(layered, firstAlpha));
+  EXPECT_LT(firstAlpha, 128);
 
   HWND plain = nullptr;
   DWORD replacedAfter = 0;
+  std::vector<BYTE> alphas;
   while (plain == nullptr && GetTickCount() - shown < 9000 && saver.IsRunning()) {
+    BYTE alpha = 0;
+    if (ReadLayeredAlpha(layered, alpha)) alphas.push_back(alpha);
     for (const HWND window : saver.Windows()) {
       if (window != layered && !(static_cast<DWORD>(GetWindowLongA(window, GWL_EXSTYLE)) & WS_EX_LAYERED)) {
         plain = window;
@@ -446,6 +450,15 @@ TEST(SaverRun, FadeInEndsInAPlainWindowWithoutEndingTheRun) {
     PumpFor(50);
   }
   ASSERT_NE(plain, nullptr) << "no plain window replaced the layered one";
+  // The opacity only grows, through the values in between.
+  bool inBetween = false;
+  for (std::size_t i = 0; i < alphas.size(); ++i) {
+    if (i > 0) {
+      EXPECT_GE(alphas[i], alphas[i - 1]) << "sample " << i;
+    }
+    if (alphas[i] > 60 && alphas[i] < 200) inBetween = true;
+  }
+  EXPECT_TRUE(inBetween);
   EXPECT_GT(replacedAfter, 3000u);
   EXPECT_LT(replacedAfter, 7000u);
   EXPECT_TRUE(static_cast<DWORD>(GetWindowLongA(plain, GWL_EXSTYLE)) & WS_EX_TOPMOST);
