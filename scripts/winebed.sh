@@ -47,6 +47,10 @@ start() {
     wineserver -w
   fi
   wineserver -p </dev/null >/dev/null 2>&1
+  # Xvfb runs no window manager: with managed windows Wine waits two seconds
+  # for one whenever an active window is destroyed. The bed's windows are
+  # left unmanaged, as a full-screen saver's would be anyway.
+  wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f </dev/null >/dev/null 2>&1 || true
   # The first Wine program of a session starts the system's background
   # processes, which keep the file descriptors they inherit. Start them here,
   # on /dev/null, so that no test's output pipe stays open after the test.
