@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <vector>
@@ -272,6 +273,24 @@ TEST_F(StreamsFixture, CellsMoveTowardTheViewerAtTheZoomSpeed) {
   const float z = cells[0]->position.z;
   streams.UpdateCells(0.001f);
   EXPECT_NEAR(cells[0]->position.z, z + 0.1f, 1e-3f);
+}
+
+TEST_F(StreamsFixture, CellCountStaysNearTheDensityOverALongRun) {
+  options.density = 2000;
+  Build();
+  std::int32_t low = 1 << 30, high = 0;
+  for (int frame = 0; frame < 30 * 60; ++frame) {  // a minute at 30 frames a second
+    streams.UpdateCells(1.0f / 30.0f);
+    if (frame < 30 * 10) continue;  // the ramp up
+    low = std::min(low, streams.Cells().Length());
+    high = std::max(high, streams.Cells().Length());
+  }
+  // Spawning stops at the density, overshooting by at most 7 streams of 99.
+  EXPECT_LE(high, options.density + 7 * 99);
+  EXPECT_GE(low, options.density * 9 / 10);
+  for (std::int32_t i = 1; i < streams.Cells().Length(); ++i) {
+    ASSERT_LE(streams.Cells()[i - 1]->sortKey, streams.Cells()[i]->sortKey);
+  }
 }
 
 TEST(SortCells, SortsAnyOrderAndKeepsASortedPrefix) {
