@@ -172,16 +172,9 @@ std::uint32_t Mesh::StoredLength() {
 
 HRESULT Mesh::Serialize(SerializeDirection direction, std::uint8_t* buffer, std::uint32_t bufferSize,
                         std::uint32_t* sizeCounter, bool countOnly) {
-  if (!countOnly) {
-    const HRESULT result = Transfer(direction, buffer, bufferSize);
-    if (FAILED(result)) {
-      return result;
-    }
-  }
-  if (sizeCounter) {
-    *sizeCounter += StoredLength();
-  }
-  return S_OK;
+  return SerializeFramed(
+      countOnly, sizeCounter, [&] { return Transfer(direction, buffer, bufferSize); },
+      [&] { return StoredLength(); });
 }
 
 HRESULT Mesh::Transfer(SerializeDirection direction, std::uint8_t* buffer, std::uint32_t bufferSize) {

@@ -14,28 +14,21 @@ void MeshSet::Append(std::unique_ptr<Mesh> mesh) {
 
 HRESULT MeshSet::Serialize(SerializeDirection direction, std::uint8_t* buffer, std::uint32_t bufferSize,
                            std::uint32_t* sizeCounter, bool countOnly) {
-  if (!countOnly) {
-    const HRESULT result = direction == kSerializeRead ? Read(buffer, bufferSize) : Write(buffer, bufferSize);
-    if (FAILED(result)) {
-      return result;
-    }
-  }
-  if (sizeCounter) {
-    std::uint32_t size = kMeshSetHeaderBytes;
-    for (const std::unique_ptr<Mesh>& mesh : meshes_) {
-      size += SerializedSize(*mesh);
-    }
-    *sizeCounter += size;
-  }
-  return S_OK;
+  return SerializeFramed(
+      countOnly, sizeCounter,
+      [&] { return direction == kSerializeRead ? Read(buffer, bufferSize) : Write(buffer, bufferSize); },
+      [&] {
+        std::uint32_t size = kMeshSetHeaderBytes;
+        for (const std::unique_ptr<Mesh>& mesh : meshes_) {
+          size += SerializedSize(*mesh);
+        }
+        return size;
+      });
 }
 
 HRESULT MeshSet::Read(std::uint8_t* buffer, std::uint32_t bufferSize) {
   RecordCursor cursor(kSerializeRead, buffer, bufferSize);
-  std::uint8_t marker = 0;
-  std::uint8_t version = 0;
-  if (!cursor.U8(marker) || !cursor.U8(version) || marker != kMeshSetMarker ||
-      static_cast<std::int8_t>(version) > static_cast<std::int8_t>(kMeshSetVersion)) {
+  if (!cursor.RecordHeader(kMeshSetMarker, kMeshSetVersion)) {
     return E_FAIL;
   }
   std::uint32_t count = 0;

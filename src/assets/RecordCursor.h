@@ -34,6 +34,10 @@ class RecordCursor {
   // Transfers a contained object at the current place and steps past it.
   HRESULT Nested(SerializableObject& object);
 
+  // Reads a record's marker byte and version byte: true when the marker is the
+  // expected one and the version, read as signed, is not newer than known.
+  bool RecordHeader(std::uint8_t expectedMarker, std::uint8_t knownVersion);
+
  private:
   bool reading_;
   std::uint8_t* here_;

@@ -35,3 +35,19 @@ class SerializableObject {
 
 // The byte length of the object's stored form as it would be written now.
 std::uint32_t SerializedSize(SerializableObject& object);
+
+// The frame every Serialize shares: transfer the stored form unless only
+// counting, then add its length to the counter when one is given.
+template <typename Transfer, typename StoredLength>
+HRESULT SerializeFramed(bool countOnly, std::uint32_t* sizeCounter, Transfer transfer, StoredLength storedLength) {
+  if (!countOnly) {
+    const HRESULT result = transfer();
+    if (FAILED(result)) {
+      return result;
+    }
+  }
+  if (sizeCounter) {
+    *sizeCounter += storedLength();
+  }
+  return S_OK;
+}

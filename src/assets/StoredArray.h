@@ -104,16 +104,10 @@ class StoredArray final : public SerializableObject {
 
   HRESULT Serialize(SerializeDirection direction, std::uint8_t* buffer, std::uint32_t bufferSize,
                     std::uint32_t* sizeCounter, bool countOnly) override {
-    if (!countOnly) {
-      const HRESULT result = direction == kSerializeRead ? Read(buffer, bufferSize) : Write(buffer, bufferSize);
-      if (FAILED(result)) {
-        return result;
-      }
-    }
-    if (sizeCounter) {
-      *sizeCounter += StoredLength();
-    }
-    return S_OK;
+    return SerializeFramed(
+        countOnly, sizeCounter,
+        [&] { return direction == kSerializeRead ? Read(buffer, bufferSize) : Write(buffer, bufferSize); },
+        [&] { return StoredLength(); });
   }
 
  private:

@@ -102,24 +102,15 @@ void Texture::Reset() {
 
 HRESULT Texture::Serialize(SerializeDirection direction, std::uint8_t* buffer, std::uint32_t bufferSize,
                            std::uint32_t* sizeCounter, bool countOnly) {
-  if (!countOnly) {
-    const HRESULT result = direction == kSerializeRead ? Read(buffer, bufferSize) : Write(buffer, bufferSize);
-    if (FAILED(result)) {
-      return result;
-    }
-  }
-  if (sizeCounter) {
-    *sizeCounter += kTextureRecordHeaderBytes + name_.StoredLength() + pixelBytes_;
-  }
-  return S_OK;
+  return SerializeFramed(
+      countOnly, sizeCounter,
+      [&] { return direction == kSerializeRead ? Read(buffer, bufferSize) : Write(buffer, bufferSize); },
+      [&] { return kTextureRecordHeaderBytes + name_.StoredLength() + pixelBytes_; });
 }
 
 HRESULT Texture::Read(std::uint8_t* buffer, std::uint32_t bufferSize) {
   RecordCursor cursor(kSerializeRead, buffer, bufferSize);
-  std::uint8_t marker = 0;
-  std::uint8_t version = 0;
-  if (!cursor.U8(marker) || !cursor.U8(version) || marker != kTextureRecordMarker ||
-      static_cast<std::int8_t>(version) > static_cast<std::int8_t>(kTextureRecordVersion)) {
+  if (!cursor.RecordHeader(kTextureRecordMarker, kTextureRecordVersion)) {
     return E_FAIL;
   }
   Reset();
