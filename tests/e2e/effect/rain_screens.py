@@ -20,6 +20,10 @@ SHOW_FRAME_RATE, SHOW_DATE_TIME, FRAME_RATE_INDEX = 1, 13, 18
 GLYPH_3D, SPARKS, NOISE, BASE, HIGHLIGHT, BACKGROUND, NOISE_COLOR, DENSITY = range(100, 108)
 LINES, HALLUCINOGENIC, ROTATION, CHARSET, FALL_SPEED, ZOOM_SPEED = range(108, 114)
 
+# The picture is cut into this many vertical strips to tell whether glyph
+# columns stand across its whole width.
+BANDS = 32
+
 WHITE = 0x00FFFFFF
 BLACK = 0
 
@@ -124,9 +128,10 @@ class Image:
 
     def stats(self, x0=0.0, y0=0.0, x1=1.0, y1=1.0, background=(0, 24, 0)):
         n = green = bright = dim = black = saturated = lit = 0
-        columns = set()
         w = self.width
         px0 = int(x0 * w)
+        width = int(x1 * w) - px0
+        bands = [0] * BANDS  # glyph pixels in each of BANDS equal vertical strips
         for k, (r, g, b) in enumerate(self.region(x0, y0, x1, y1)):
             n += 1
             if (r, g, b) == background:
@@ -137,17 +142,19 @@ class Image:
             lit += 1
             if g > r + 30 and g > b + 30 and g > 70:
                 green += 1
-                columns.add(px0 + k % (int(x1 * w) - px0))
+            if g >= 50 and g > r + 20 and g > b + 20:
+                bands[(k % width) * BANDS // width] += 1
             if g > 200 and r > 140 and b > 150:
                 bright += 1
             elif 30 < g < 110:
                 dim += 1
             if max(r, g, b) - min(r, g, b) > 60 and max(r, g, b) > 80:
                 saturated += 1
-        width = int(x1 * w) - px0
+        band_pixels = n / BANDS
         return {
             "green": green / n, "bright": bright / n, "dim": dim / n, "black": black / n,
-            "lit": lit / n, "saturated": saturated / max(lit, 1), "columns": len(columns) / width,
+            "lit": lit / n, "saturated": saturated / max(lit, 1),
+            "columns": sum(1 for c in bands if c > 0.002 * band_pixels) / BANDS,
         }
 
 
@@ -201,7 +208,7 @@ def main(argv):
     def case(name):
         return not wanted or name in wanted
 
-    def measure(name, values, at=7.0, **kw):
+    def measure(name, values, at=9.0, **kw):
         images, _ = bed.run(name, values, [at], **kw)
         s = images[0].stats(**kw.get("region", {}))
         stats[name] = s
@@ -210,12 +217,12 @@ def main(argv):
 
 
     if case("defaults"):
-        images, _ = bed.run("defaults", [], [2.5, 7.0])
+        images, _ = bed.run("defaults", [], [2.5, 9.5])
         early, late = images[0].stats(), images[1].stats()
         stats["defaults"] = late
         print("%-14s %s" % ("defaults", fmt(late)))
         checks.expect(late["green"] > 0.04, "defaults: green glyphs cover the picture")
-        checks.expect(late["columns"] > 0.6, "defaults: glyph columns across the whole width")
+        checks.expect(late["columns"] > 0.9, "defaults: glyph columns across the whole width")
         checks.expect(late["bright"] > 0.0005, "defaults: bright heads and highlights")
         centre = images[0].stats(0.3, 0.35, 0.7, 0.6)
         checks.expect(centre["bright"] > 2 * images[1].stats(0.3, 0.35, 0.7, 0.6)["bright"],
@@ -227,8 +234,8 @@ def main(argv):
 
     white = [dword(BASE, WHITE), dword(HIGHLIGHT, WHITE), dword(BACKGROUND, BLACK), dword(SPARKS, 0)]
     if case("enabled") or case("mirrory"):
-        plain_image, plain = measure("enabled", white + [dword(GLYPH_3D, 1)], at=8.5)
-        mirror_image, mirror = measure("mirrory", white + [dword(GLYPH_3D, 2)], at=8.5)
+        plain_image, plain = measure("enabled", white + [dword(GLYPH_3D, 1)])
+        mirror_image, mirror = measure("mirrory", white + [dword(GLYPH_3D, 2)])
         plain_inside, plain_white = solid_shapes(plain_image)
         mirror_inside, mirror_white = solid_shapes(mirror_image)
         print("solid shapes: enabled inside %.4f white %.5f, mirrory inside %.4f white %.5f"
@@ -241,7 +248,7 @@ def main(argv):
     for name, charset in (("invaders", 8), ("binary", 2), ("numeric", 4)):
         if case(name):
             _, s = measure(name, flat_set(charset))
-            checks.expect(s["green"] > 0.01 and s["columns"] > 0.5, name + ": glyph rain of its set")
+            checks.expect(s["green"] > 0.01 and s["columns"] > 0.8, name + ": glyph rain of its set")
     if "invaders" in stats and "binary" in stats and "numeric" in stats:
         checks.expect(stats["invaders"]["green"] > 1.3 * stats["binary"]["green"],
                       "invaders: the solid figures fill more of the picture than digits")
