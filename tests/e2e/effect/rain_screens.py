@@ -63,9 +63,26 @@ class Bed:
         subprocess.run(["convert", "ppm:-", png], input=raw, check=True, timeout=60)
         return image
 
+    def wait_for_picture(self, proc, name, timeout=30.0):
+        """Waits until the saver's window shows something (the test display is
+        black before) and returns that moment, from which the shots are timed,
+        so that a slow start does not shift them."""
+        deadline = time.monotonic() + timeout
+        while time.monotonic() < deadline:
+            if proc.poll() is not None:
+                raise AssertionError("%s: the saver ended by itself (code %s)" % (name, proc.returncode))
+            raw = subprocess.run(["import", "-display", self.display, "-window", "root", "-depth", "8", "ppm:-"],
+                                 check=True, capture_output=True, timeout=60).stdout
+            pixels = Image.from_ppm(raw).pixels
+            sample = pixels[::3 * 97]
+            if sum(1 for v in sample if v > 12) > 0.01 * len(sample):
+                return time.monotonic()
+            time.sleep(0.2)
+        raise AssertionError("%s: nothing was drawn within %d s" % (name, timeout))
+
     def run(self, name, values, shots, wine_debug=None):
         """Starts the saver with the given settings and captures the screen at
-        each of the given seconds after the start; returns the images."""
+        each of the given seconds after its first picture; returns the images."""
         self.write_settings(values)
         env = dict(self.env)
         if wine_debug:
@@ -74,8 +91,8 @@ class Bed:
                                 stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
                                 stderr=subprocess.PIPE if wine_debug else subprocess.DEVNULL)
         images = []
-        start = time.monotonic()
         try:
+            start = self.wait_for_picture(proc, name)
             for i, at in enumerate(shots):
                 time.sleep(max(0.0, start + at - time.monotonic()))
                 if proc.poll() is not None:
