@@ -3,9 +3,12 @@
 // the glyph atlas; 3D glyphs are meshes, drawn in their colour ("Enabled") or
 // with the sphere-mapped reflection picture ("Mirrory"); spark heads get a
 // 40 x 40 glow sprite. Nothing is depth-tested: flat glyphs blend in the
-// order of the sorted cell list and meshes rely on back-face culling.
+// order of the sorted cell list and meshes rely on back-face culling. Flat
+// glyphs between two sparks are sent as one batch of eye-space quads, which
+// draws the same picture as one quad per glyph with far fewer GL calls.
 #include <GL/gl.h>
 
+#include "assets/PrimitiveKind.h"
 #include "effect/AtlasCell.h"
 #include "effect/EffectResources.h"
 #include "effect/GlyphRainSaver.h"
@@ -19,11 +22,10 @@ constexpr float kSparkHalf = 20.0f;      // spark quad: 40 x 40
 constexpr float kSparkOpacity = 0.5f;
 constexpr float kNoiseDensity = 0.005f;  // dots per pixel and picture
 constexpr float kNoisePointSize = 2.0f;
-constexpr unsigned kQuadKind = 9;        // primitive kind of quads
 
 // One quad with texture coordinates, corners counter-clockwise from the lower left.
 bool BuildQuad(Mesh& quad, float half) {
-  if (FAILED(quad.AllocatePrimitives(kQuadKind, 1)) || FAILED(quad.AllocateVertices(4, false, true, false, false))) {
+  if (FAILED(quad.AllocatePrimitives(kPrimitiveQuads, 1)) || FAILED(quad.AllocateVertices(4, false, true, false, false))) {
     return false;
   }
   quad.SetQuadIndices(0, 0, 1, 2, 3);
