@@ -21,14 +21,14 @@ using COLORREF = std::uint32_t;
 #define E_INVALIDARG ((HRESULT)0x80070057u)
 #define SUCCEEDED(hr) (((HRESULT)(hr)) >= 0)
 #define FAILED(hr) (((HRESULT)(hr)) < 0)
-
-// A colour reference holds red in the low byte, then green and blue.
-#define RGB(r, g, b) ((COLORREF)(((std::uint8_t)(r)) | (((std::uint32_t)(std::uint8_t)(g)) << 8) | \
-                                 (((std::uint32_t)(std::uint8_t)(b)) << 16)))
-#define GetRValue(rgb) ((std::uint8_t)((rgb)&0xFF))
-#define GetGValue(rgb) ((std::uint8_t)(((rgb) >> 8) & 0xFF))
-#define GetBValue(rgb) ((std::uint8_t)(((rgb) >> 16) & 0xFF))
 #endif
 
 static_assert(sizeof(HRESULT) == 4, "result codes are 32-bit values");
 static_assert(sizeof(COLORREF) == 4, "colour references are 32-bit values");
+
+// A colour reference from its bytes: red low, then green, then blue. The same
+// value as the system's RGB macro, usable in constant expressions.
+constexpr COLORREF ColorRef(std::uint8_t red, std::uint8_t green, std::uint8_t blue) {
+  return static_cast<COLORREF>(red | (static_cast<std::uint32_t>(green) << 8) |
+                               (static_cast<std::uint32_t>(blue) << 16));
+}

@@ -15,11 +15,6 @@ inline constexpr int kEffectOptionCount = 16;
 // Values of glyph3DMode.
 enum Glyph3DMode : std::int32_t { Glyph3DDisable = 0, Glyph3DEnabled = 1, Glyph3DMirrory = 2 };
 
-// A colour reference from its bytes: red low, then green, then blue.
-constexpr COLORREF ColorRef(std::uint8_t red, std::uint8_t green, std::uint8_t blue) {
-  return static_cast<COLORREF>(red | (static_cast<std::uint32_t>(green) << 8) | (static_cast<std::uint32_t>(blue) << 16));
-}
-
 struct EffectOptions {
   std::int32_t glyph3DMode = Glyph3DEnabled;  // 0 flat only, 1 untextured meshes, 2 reflective meshes
   std::int32_t sparks = 1;                    // a stream head gets a glow sprite with chance 20 in 100
