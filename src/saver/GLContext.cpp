@@ -21,17 +21,6 @@ void ShowContextError(const char* text) {
   MessageBoxA(nullptr, text, EncodedText(ENCODED_TEXT("Error")), MB_OK);
 }
 
-// The traits of every pixel format of dc, index 1 first, until the system
-// describes no more.
-std::vector<PixelFormatTraits> DescribeFormats(HDC dc) {
-  std::vector<PixelFormatTraits> formats;
-  PIXELFORMATDESCRIPTOR pfd{};
-  for (int index = 1; DescribePixelFormat(dc, index, sizeof pfd, &pfd) != 0; ++index) {
-    formats.push_back({pfd.dwFlags, pfd.iPixelType, pfd.cColorBits, pfd.cDepthBits});
-  }
-  return formats;
-}
-
 // The system's choice for double-buffered 24-bit colour with a 32-bit depth buffer.
 int ChooseFallbackFormat(HDC dc, PIXELFORMATDESCRIPTOR& pfd) {
   pfd = PIXELFORMATDESCRIPTOR{};
@@ -47,12 +36,21 @@ int ChooseFallbackFormat(HDC dc, PIXELFORMATDESCRIPTOR& pfd) {
 
 }  // namespace
 
+std::vector<PixelFormatTraits> DescribePixelFormats(HDC dc) {
+  std::vector<PixelFormatTraits> formats;
+  PIXELFORMATDESCRIPTOR pfd{};
+  for (int index = 1; DescribePixelFormat(dc, index, sizeof pfd, &pfd) != 0; ++index) {
+    formats.push_back({pfd.dwFlags, pfd.iPixelType, pfd.cColorBits, pfd.cDepthBits});
+  }
+  return formats;
+}
+
 static_assert(sizeof(PIXELFORMATDESCRIPTOR) == 40, "the descriptor size the system expects");
 
 bool CreateGLContext(HDC dc, HGLRC* context, int* formatIndex) {
   if (!context) return false;
   PIXELFORMATDESCRIPTOR pfd{};
-  int format = PickPixelFormat(DescribeFormats(dc));
+  int format = PickPixelFormat(DescribePixelFormats(dc));
   if (format != 0) {
     if (DescribePixelFormat(dc, format, sizeof pfd, &pfd) == 0) {
       ShowContextError(EncodedText(ENCODED_TEXT("DescribePixelFormat() failed.")));

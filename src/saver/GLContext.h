@@ -5,6 +5,10 @@
 
 #include <windows.h>
 
+#include <vector>
+
+#include "saver/PixelFormatScore.h"
+
 // On success the new context is current on the calling thread. A context that
 // was created but could not be made current is still stored in *context, and
 // the caller owns it. formatIndex, if given, receives the pixel format chosen.
@@ -12,3 +16,7 @@ bool CreateGLContext(HDC dc, HGLRC* context, int* formatIndex = nullptr);
 
 // Makes no context current on dc and deletes the context.
 bool DeleteGLContext(HDC dc, HGLRC context);
+
+// The traits that the choice looks at of every pixel format of dc, index 1
+// first, until the system describes no more.
+std::vector<PixelFormatTraits> DescribePixelFormats(HDC dc);

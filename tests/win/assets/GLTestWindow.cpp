@@ -1,32 +1,11 @@
 #include "win/assets/GLTestWindow.h"
 
-namespace {
-
-constexpr char kClassName[] = "DrizzletAssetsTestWindow";
-
-LRESULT CALLBACK TestWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-  return DefWindowProcA(window, message, wParam, lParam);
-}
-
-void RegisterTestClass() {
-  WNDCLASSA windowClass = {};
-  windowClass.style = CS_OWNDC;
-  windowClass.lpfnWndProc = TestWindowProc;
-  windowClass.hInstance = GetModuleHandleA(nullptr);
-  windowClass.lpszClassName = kClassName;
-  RegisterClassA(&windowClass);  // fails harmlessly when already registered
-}
-
-}  // namespace
-
-GLTestWindow::GLTestWindow(int width, int height, bool visible) : width_(width), height_(height) {
-  RegisterTestClass();
-  window_ = CreateWindowExA(0, kClassName, "assets test", WS_POPUP | (visible ? WS_VISIBLE : 0), 0, 0, width,
-                            height, nullptr, nullptr, GetModuleHandleA(nullptr), nullptr);
-  if (!window_) {
+GLTestWindow::GLTestWindow(int width, int height, bool visible)
+    : width_(width), height_(height), window_("assets test", width, height, visible) {
+  const HDC dc = window_.Dc();
+  if (!dc) {
     return;
   }
-  dc_ = GetDC(window_);
   PIXELFORMATDESCRIPTOR format = {};
   format.nSize = sizeof format;
   format.nVersion = 1;
@@ -35,12 +14,12 @@ GLTestWindow::GLTestWindow(int width, int height, bool visible) : width_(width),
   format.cColorBits = 24;
   format.cAlphaBits = 8;
   format.cDepthBits = 24;
-  const int index = ChoosePixelFormat(dc_, &format);
-  if (index == 0 || !SetPixelFormat(dc_, index, &format)) {
+  const int index = ChoosePixelFormat(dc, &format);
+  if (index == 0 || !SetPixelFormat(dc, index, &format)) {
     return;
   }
-  HGLRC context = wglCreateContext(dc_);
-  if (context && wglMakeCurrent(dc_, context)) {
+  HGLRC context = wglCreateContext(dc);
+  if (context && wglMakeCurrent(dc, context)) {
     context_ = context;
     glViewport(0, 0, width, height);
   } else if (context) {
@@ -52,12 +31,6 @@ GLTestWindow::~GLTestWindow() {
   if (context_) {
     wglMakeCurrent(nullptr, nullptr);
     wglDeleteContext(context_);
-  }
-  if (dc_) {
-    ReleaseDC(window_, dc_);
-  }
-  if (window_) {
-    DestroyWindow(window_);
   }
 }
 

@@ -9,6 +9,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "support/win/TestWindow.h"
+
 class GLTestWindow {
  public:
   GLTestWindow(int width, int height, bool visible = false);
@@ -19,7 +21,7 @@ class GLTestWindow {
   bool Ready() const { return context_ != nullptr; }
   int Width() const { return width_; }
   int Height() const { return height_; }
-  HDC DeviceContext() const { return dc_; }
+  HDC DeviceContext() const { return window_.Dc(); }
 
   // The back buffer as RGB bytes, bottom row first.
   std::vector<std::uint8_t> ReadBackBuffer() const;
@@ -27,7 +29,6 @@ class GLTestWindow {
  private:
   int width_;
   int height_;
-  HWND window_ = nullptr;
-  HDC dc_ = nullptr;
+  TestWindow window_;
   HGLRC context_ = nullptr;
 };

@@ -9,6 +9,7 @@
 
 #include "effect/GlyphRainSaver.h"
 #include "native/effect/FakeClock.h"
+#include "support/win/TestWindow.h"
 
 namespace {
 
@@ -21,33 +22,12 @@ struct PixelCounts {
   double black = 0;   // noise dots
 };
 
-class RenderWindow {
- public:
-  RenderWindow() {
-    WNDCLASSA wc{};
-    wc.style = CS_OWNDC;
-    wc.lpfnWndProc = DefWindowProcA;
-    wc.hInstance = GetModuleHandleA(nullptr);
-    wc.lpszClassName = "EffectRenderTest";
-    RegisterClassA(&wc);
-    window = CreateWindowExA(0, wc.lpszClassName, "render", WS_POPUP | WS_VISIBLE, 0, 0, kWidth, kHeight, nullptr,
-                             nullptr, wc.hInstance, nullptr);
-    dc = GetDC(window);
-  }
-  ~RenderWindow() {
-    ReleaseDC(window, dc);
-    DestroyWindow(window);
-  }
-  HWND window = nullptr;
-  HDC dc = nullptr;
-};
-
 class EffectRender : public ::testing::Test {
  protected:
   void Frames(int count) {
     for (int i = 0; i < count; ++i) {
       clock.AdvanceSeconds(kFrame);
-      ASSERT_EQ(saver.AdvanceFrame(win.window, win.dc), S_OK);
+      ASSERT_EQ(saver.AdvanceFrame(win.Window(), win.Dc()), S_OK);
     }
   }
 
@@ -97,12 +77,12 @@ class EffectRender : public ::testing::Test {
   }
 
   FakeClock clock;
-  RenderWindow win;
+  TestWindow win{"render", kWidth, kHeight, true};
   GlyphRainSaver saver{clock};
 };
 
 TEST_F(EffectRender, DefaultSceneFillsWithGreenGlyphs) {
-  ASSERT_EQ(saver.CreateScene(win.window, win.dc), S_OK);
+  ASSERT_EQ(saver.CreateScene(win.Window(), win.Dc()), S_OK);
   EXPECT_TRUE(saver.HasGLContext());
   EXPECT_EQ(saver.Width(), kWidth);
   EXPECT_EQ(saver.Height(), kHeight);
@@ -117,14 +97,14 @@ TEST_F(EffectRender, DefaultSceneFillsWithGreenGlyphs) {
   EXPECT_GT(c.black, 0.003);  // noise dots on the dark green background
   EXPECT_GT(saver.Lines().Lines().Length(), 0);
 
-  ASSERT_EQ(saver.ShutdownGL(win.window, win.dc), S_OK);
+  ASSERT_EQ(saver.ShutdownGL(win.Window(), win.Dc()), S_OK);
   EXPECT_FALSE(saver.HasGLContext());
   EXPECT_EQ(saver.Width(), 0);
 }
 
 TEST_F(EffectRender, MessageShowsForTheFirstSecondsOnly) {
   saver.options.density = 0;
-  ASSERT_EQ(saver.CreateScene(win.window, win.dc), S_OK);
+  ASSERT_EQ(saver.CreateScene(win.Window(), win.Dc()), S_OK);
   Frames(3);
   const PixelCounts early = Count(0.1, 0.3, 0.9, 0.7);
   clock.AdvanceSeconds(8.5);
@@ -133,45 +113,45 @@ TEST_F(EffectRender, MessageShowsForTheFirstSecondsOnly) {
   EXPECT_GT(early.bright, 0.01);
   EXPECT_LT(late.bright, early.bright / 10);
   EXPECT_LT(late.green, 0.002);  // density 0: no glyphs at all
-  saver.ShutdownGL(win.window, win.dc);
+  saver.ShutdownGL(win.Window(), win.Dc());
 }
 
 TEST_F(EffectRender, FrameRateOverlayAppearsAtTheTopLeft) {
   saver.options.density = 0;
   saver.general.showFrameRate = 1;
-  ASSERT_EQ(saver.CreateScene(win.window, win.dc), S_OK);
+  ASSERT_EQ(saver.CreateScene(win.Window(), win.Dc()), S_OK);
   clock.AdvanceSeconds(9.0);
   Frames(40);
   EXPECT_GT(Count(0.0, 0.94, 0.25, 1.0).bright, 0.01);
   EXPECT_LT(Count(0.75, 0.94, 1.0, 1.0).bright, 0.001);  // no date and time
-  saver.ShutdownGL(win.window, win.dc);
+  saver.ShutdownGL(win.Window(), win.Dc());
 }
 
 TEST_F(EffectRender, DateAndTimeOverlayAppearsAtTheTopRight) {
   saver.options.density = 0;
   saver.general.showDateTime = 1;
-  ASSERT_EQ(saver.CreateScene(win.window, win.dc), S_OK);
+  ASSERT_EQ(saver.CreateScene(win.Window(), win.Dc()), S_OK);
   clock.AdvanceSeconds(9.0);
   Frames(2);
   EXPECT_GT(Count(0.75, 0.94, 1.0, 1.0).bright, 0.01);
-  saver.ShutdownGL(win.window, win.dc);
+  saver.ShutdownGL(win.Window(), win.Dc());
 }
 
 TEST_F(EffectRender, SecondInitGLReplacesTheContextAndKeepsDrawing) {
-  ASSERT_EQ(saver.CreateScene(win.window, win.dc), S_OK);
+  ASSERT_EQ(saver.CreateScene(win.Window(), win.Dc()), S_OK);
   Frames(5);
-  RenderWindow other;
-  ASSERT_EQ(saver.InitGL(other.window, other.dc), S_OK);
+  TestWindow other("render", kWidth, kHeight, true);
+  ASSERT_EQ(saver.InitGL(other.Window(), other.Dc()), S_OK);
   EXPECT_TRUE(saver.HasGLContext());
   clock.AdvanceSeconds(9.0);
   Frames(30);
   EXPECT_GT(saver.Streams().Cells().Length(), 100);
-  saver.ShutdownGL(other.window, other.dc);
+  saver.ShutdownGL(other.Window(), other.Dc());
   EXPECT_FALSE(saver.HasGLContext());
 }
 
 TEST_F(EffectRender, NoDeviceContextFailsTheScene) {
-  EXPECT_EQ(saver.CreateScene(win.window, nullptr), E_FAIL);
+  EXPECT_EQ(saver.CreateScene(win.Window(), nullptr), E_FAIL);
   EXPECT_FALSE(saver.HasGLContext());
 }
 
