@@ -55,10 +55,8 @@ HRESULT MeshSet::Write(std::uint8_t* buffer, std::uint32_t bufferSize) {
     return E_POINTER;
   }
   RecordCursor cursor(kSerializeWrite, buffer, bufferSize);
-  std::uint8_t marker = kMeshSetMarker;
-  std::uint8_t version = kMeshSetVersion;
   std::uint32_t count = Count();
-  if (!cursor.U8(marker) || !cursor.U8(version) || !cursor.U32(count)) {
+  if (!cursor.RecordHeader(kMeshSetMarker, kMeshSetVersion) || !cursor.U32(count)) {
     return E_INVALIDARG;
   }
   for (const std::unique_ptr<Mesh>& mesh : meshes_) {

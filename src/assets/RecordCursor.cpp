@@ -42,8 +42,8 @@ HRESULT RecordCursor::Nested(SerializableObject& object) {
 }
 
 bool RecordCursor::RecordHeader(std::uint8_t expectedMarker, std::uint8_t knownVersion) {
-  std::uint8_t marker = 0;
-  std::uint8_t version = 0;
+  std::uint8_t marker = expectedMarker;
+  std::uint8_t version = knownVersion;
   return U8(marker) && U8(version) && marker == expectedMarker &&
          static_cast<std::int8_t>(version) <= static_cast<std::int8_t>(knownVersion);
 }

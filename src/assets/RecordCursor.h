@@ -34,8 +34,9 @@ class RecordCursor {
   // Transfers a contained object at the current place and steps past it.
   HRESULT Nested(SerializableObject& object);
 
-  // Reads a record's marker byte and version byte: true when the marker is the
-  // expected one and the version, read as signed, is not newer than known.
+  // A record's marker byte and version byte. Writing stores the given ones;
+  // reading is true when the marker is the expected one and the version, read
+  // as signed, is not newer than the known one.
   bool RecordHeader(std::uint8_t expectedMarker, std::uint8_t knownVersion);
 
  private:

@@ -157,13 +157,11 @@ HRESULT Texture::Write(std::uint8_t* buffer, std::uint32_t bufferSize) {
     return E_POINTER;
   }
   RecordCursor cursor(kSerializeWrite, buffer, bufferSize);
-  std::uint8_t marker = kTextureRecordMarker;
-  std::uint8_t version = kTextureRecordVersion;
   auto width = static_cast<std::uint32_t>(width_);
   auto height = static_cast<std::uint32_t>(height_);
   auto channels = static_cast<std::uint32_t>(channels_);
-  if (!cursor.U8(marker) || !cursor.U8(version) || !cursor.U32(width) || !cursor.U32(height) ||
-      !cursor.U32(channels)) {
+  if (!cursor.RecordHeader(kTextureRecordMarker, kTextureRecordVersion) || !cursor.U32(width) ||
+      !cursor.U32(height) || !cursor.U32(channels)) {
     return E_INVALIDARG;
   }
   const HRESULT nameResult = cursor.Nested(name_);
