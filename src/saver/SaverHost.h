@@ -19,7 +19,7 @@
 #include "saver/SystemLibrary.h"
 
 class WindowDC;
-struct SaverWindowSpec;
+struct SaverWindowLayout;
 
 // The program's version; the version text is this number in the format of
 // the version-format constant.
@@ -91,13 +91,13 @@ class SaverHost {
 
  private:
   // Start-up steps that can end the run; false when it ends.
-  bool PrepareWindowSpec(HWND parent, SaverWindowSpec& spec);
+  bool PrepareWindowLayout(HWND parent, SaverWindowLayout& layout);
   void BeginFadeIn(HWND window);
-  void RunMessageLoop(WindowDC& dc, const SaverWindowSpec& spec, int showCommand);
+  void RunMessageLoop(WindowDC& dc, const SaverWindowLayout& layout, int showCommand);
   // One fade-in step; false when the plain window replacing the faded one
   // could not be created, which ends the run.
-  bool FadeInStep(WindowDC& dc, const SaverWindowSpec& spec, int showCommand);
-  bool ReplaceWithPlainWindow(WindowDC& dc, const SaverWindowSpec& spec, int showCommand);
+  bool FadeInStep(WindowDC& dc, const SaverWindowLayout& layout, int showCommand);
+  bool ReplaceWithPlainWindow(WindowDC& dc, const SaverWindowLayout& layout, int showCommand);
   void ApplyLayeredAlpha(HWND window, std::int32_t alpha) const;
 
   void RequestExit(HWND window);

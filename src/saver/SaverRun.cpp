@@ -49,19 +49,19 @@ class RunWindow {
 }  // namespace
 
 void SaverHost::DoSaver(HWND parent, int showCommand) {
-  SaverWindowSpec spec;
-  CopyDecoded(SaverTexts::WindowClassName(), spec.className);
-  CopyDecoded(IsFullScreen() ? ProductTexts::ProductName() : SaverTexts::PreviewTitle(), spec.title);
+  SaverWindowLayout layout;
+  CopyDecoded(SaverTexts::WindowClassName(), layout.className);
+  CopyDecoded(IsFullScreen() ? ProductTexts::ProductName() : SaverTexts::PreviewTitle(), layout.title);
 
   PersistSettings(parent, false, 0);
   OnRunStart();
 
-  const SaverWindowClass windowClass(g_process.instance, spec.className);
+  const SaverWindowClass windowClass(g_process.instance, layout.className);
   if (!windowClass.IsRegistered()) {
     ShowRunWarning(nullptr, SaverTexts::ClassFailureText(), SaverTexts::ClassFailureCaption());
     return;
   }
-  if (!PrepareWindowSpec(parent, spec)) return;
+  if (!PrepareWindowLayout(parent, layout)) return;
 
   SaverDisplayMode displayMode;
   if (IsFullScreen() && general.useDisplayMode) {
@@ -73,13 +73,13 @@ void SaverHost::DoSaver(HWND parent, int showCommand) {
     // Zero sizes restore the display's own mode instead of switching; the
     // window then keeps the screen's size rather than becoming empty.
     if (general.modeWidth > 0 && general.modeHeight > 0) {
-      spec.rect = RECT{0, 0, general.modeWidth, general.modeHeight};
+      layout.rect = RECT{0, 0, general.modeWidth, general.modeHeight};
     }
   }
 
   inactive = true;
   const RunWindow runWindow;
-  const HWND window = CreateSaverWindow(spec);
+  const HWND window = CreateSaverWindow(layout);
   if (window == nullptr) {
     ShowRunWarning(nullptr, SaverTexts::WindowFailureText(), SaverTexts::WindowFailureCaption());
     return;
@@ -101,7 +101,7 @@ void SaverHost::DoSaver(HWND parent, int showCommand) {
   ShowWindow(window, showCommand);
   if (IsFullScreen()) ScheduleUpdateCheck();
 
-  RunMessageLoop(dc, spec, showCommand);
+  RunMessageLoop(dc, layout, showCommand);
 
   layeredWindowLibrary.Free();
   ShutdownGL(g_process.mainWindow, dc);
@@ -114,24 +114,24 @@ void SaverHost::DoSaver(HWND parent, int showCommand) {
 // Where the window goes: the preview parent's client area (the run ends
 // silently without a parent), or the whole screen when no full-screen saver
 // runs yet (one that runs is brought to the front instead).
-bool SaverHost::PrepareWindowSpec(HWND parent, SaverWindowSpec& spec) {
+bool SaverHost::PrepareWindowLayout(HWND parent, SaverWindowLayout& layout) {
   if (!IsFullScreen()) {
     if (parent == nullptr || !IsWindow(parent)) return false;
-    GetClientRect(parent, &spec.rect);
-    spec.parent = parent;
-    spec.style = kPreviewStyle;
-    spec.exStyle = 0;
+    GetClientRect(parent, &layout.rect);
+    layout.parent = parent;
+    layout.style = kPreviewStyle;
+    layout.exStyle = 0;
     return true;
   }
-  const HWND running = FindWindowA(spec.className, spec.title);
+  const HWND running = FindWindowA(layout.className, layout.title);
   if (running != nullptr) {
     SetForegroundWindow(running);
     return false;
   }
-  spec.rect = RECT{0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
-  spec.parent = nullptr;
-  spec.style = kFullScreenStyle;
-  spec.exStyle = kFullScreenExStyle | (general.fadeOnOpen ? WS_EX_LAYERED : 0u);
+  layout.rect = RECT{0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
+  layout.parent = nullptr;
+  layout.style = kFullScreenStyle;
+  layout.exStyle = kFullScreenExStyle | (general.fadeOnOpen ? WS_EX_LAYERED : 0u);
   return true;
 }
 
@@ -150,7 +150,7 @@ void SaverHost::BeginFadeIn(HWND window) {
 // Frames are drawn only while no message waits, so input and the exit rules
 // always go first; nothing is drawn while paused, before the first paint, or
 // while the display is powered down (when the saver supports power-down).
-void SaverHost::RunMessageLoop(WindowDC& dc, const SaverWindowSpec& spec, int showCommand) {
+void SaverHost::RunMessageLoop(WindowDC& dc, const SaverWindowLayout& layout, int showCommand) {
   const bool fullScreen = IsFullScreen();
   for (;;) {
     MSG message;
@@ -164,7 +164,7 @@ void SaverHost::RunMessageLoop(WindowDC& dc, const SaverWindowSpec& spec, int sh
       WaitMessage();
       continue;
     }
-    if (fullScreen && general.fadeOnOpen && LayeredAlpha < kOpaqueAlpha && !FadeInStep(dc, spec, showCommand)) {
+    if (fullScreen && general.fadeOnOpen && LayeredAlpha < kOpaqueAlpha && !FadeInStep(dc, layout, showCommand)) {
       return;
     }
     if (!frameClock_) frameClock_.emplace();
@@ -175,7 +175,7 @@ void SaverHost::RunMessageLoop(WindowDC& dc, const SaverWindowSpec& spec, int sh
   }
 }
 
-bool SaverHost::FadeInStep(WindowDC& dc, const SaverWindowSpec& spec, int showCommand) {
+bool SaverHost::FadeInStep(WindowDC& dc, const SaverWindowLayout& layout, int showCommand) {
   if (!fadeClock_) fadeClock_.emplace();
   LayeredAlpha = FadeAlpha(fadeClock_->ElapsedSeconds());
   const HWND window = g_process.mainWindow;
@@ -186,16 +186,16 @@ bool SaverHost::FadeInStep(WindowDC& dc, const SaverWindowSpec& spec, int showCo
   general.fadeOnOpen = 0;
   ApplyLayeredAlpha(window, kOpaqueAlpha);
   SetWindowLongA(window, GWL_EXSTYLE, GetWindowLongA(window, GWL_EXSTYLE) & ~WS_EX_LAYERED);
-  return ReplaceWithPlainWindow(dc, spec, showCommand);
+  return ReplaceWithPlainWindow(dc, layout, showCommand);
 }
 
 // A layered window stays slower to draw even when opaque, so the faded-in
 // window is replaced by a plain one of the same class, title, style, parent
 // and place. Destroying the old window does not end the loop: only the main
 // window's destruction posts the quit message.
-bool SaverHost::ReplaceWithPlainWindow(WindowDC& dc, const SaverWindowSpec& spec, int showCommand) {
+bool SaverHost::ReplaceWithPlainWindow(WindowDC& dc, const SaverWindowLayout& layout, int showCommand) {
   const HWND old = g_process.mainWindow;
-  SaverWindowSpec plain = spec;
+  SaverWindowLayout plain = layout;
   GetWindowRect(old, &plain.rect);
   plain.style = static_cast<DWORD>(GetWindowLongA(old, GWL_STYLE));
   plain.exStyle = static_cast<DWORD>(GetWindowLongA(old, GWL_EXSTYLE)) & ~static_cast<DWORD>(WS_EX_LAYERED);

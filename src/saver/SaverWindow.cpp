@@ -3,9 +3,9 @@
 #include "COMMON/EncodedText.h"
 #include "app/ProcessState.h"
 
-HWND CreateSaverWindow(const SaverWindowSpec& spec) {
-  return CreateWindowExA(spec.exStyle, spec.className, spec.title, spec.style, spec.rect.left, spec.rect.top,
-                         spec.rect.right - spec.rect.left, spec.rect.bottom - spec.rect.top, spec.parent, nullptr,
+HWND CreateSaverWindow(const SaverWindowLayout& layout) {
+  return CreateWindowExA(layout.exStyle, layout.className, layout.title, layout.style, layout.rect.left, layout.rect.top,
+                         layout.rect.right - layout.rect.left, layout.rect.bottom - layout.rect.top, layout.parent, nullptr,
                          g_process.instance, nullptr);
 }
 

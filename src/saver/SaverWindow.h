@@ -7,7 +7,7 @@
 
 inline constexpr int kSaverTextCapacity = 256;
 
-struct SaverWindowSpec {
+struct SaverWindowLayout {
   char className[kSaverTextCapacity] = {};
   char title[kSaverTextCapacity] = {};
   HWND parent = nullptr;
@@ -21,8 +21,8 @@ inline constexpr DWORD kPreviewStyle = WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN;
 inline constexpr DWORD kFullScreenStyle = WS_POPUP | WS_CLIPSIBLINGS | WS_CLIPCHILDREN;
 inline constexpr DWORD kFullScreenExStyle = WS_EX_TOPMOST;
 
-// Creates the window the spec describes; null on failure.
-HWND CreateSaverWindow(const SaverWindowSpec& spec);
+// Creates the window the layout describes; null on failure.
+HWND CreateSaverWindow(const SaverWindowLayout& layout);
 
 // A warning message box for a failure that ends the run.
 void ShowRunWarning(HWND owner, const char* encodedText, const char* encodedCaption);
