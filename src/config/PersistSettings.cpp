@@ -9,18 +9,16 @@ namespace {
 // The general options in the order in which they are exchanged. Index 6 is
 // never used; 18 comes after 75 and 76.
 void ExchangeGeneralOptions(bool save, HKEY key, int group, GeneralOptions& o) {
-  const auto integer = [&](int index, std::int32_t& field) {
-    ExchangeValue(save, key, group, index, &field, nullptr, nullptr, 0);
-  };
+  const auto integer = [&](int index, std::int32_t& field) { ExchangeInteger(save, key, group, index, field); };
   const auto text = [&](int index, char* field, int capacity) {
-    ExchangeValue(save, key, group, index, nullptr, nullptr, field, capacity);
+    ExchangeText(save, key, group, index, field, capacity);
   };
   integer(0, o.reserved0);
   integer(1, o.showFrameRate);
   integer(2, o.supportPowerDown);
   integer(3, o.reserved3);
   integer(4, o.suppressUpdateNotice);
-  ExchangeValue(save, key, group, 5, nullptr, &o.reserved5, nullptr, 0);
+  ExchangeFloat(save, key, group, 5, o.reserved5);
   integer(7, o.useDisplayMode);
   integer(8, o.modeWidth);
   integer(9, o.modeHeight);

@@ -15,6 +15,17 @@
 bool ExchangeValue(bool save, HKEY key, int group, int index, std::int32_t* integer, float* real, char* text,
                    int capacity);
 
+// One value of each kind, for callers that exchange a whole option set.
+inline bool ExchangeInteger(bool save, HKEY key, int group, int index, std::int32_t& value) {
+  return ExchangeValue(save, key, group, index, &value, nullptr, nullptr, 0);
+}
+inline bool ExchangeFloat(bool save, HKEY key, int group, int index, float& value) {
+  return ExchangeValue(save, key, group, index, nullptr, &value, nullptr, 0);
+}
+inline bool ExchangeText(bool save, HKEY key, int group, int index, char* text, int capacity) {
+  return ExchangeValue(save, key, group, index, nullptr, nullptr, text, capacity);
+}
+
 // Opens root\subKeyPath (creating it when saving; a load never creates it),
 // exchanges one value if a data argument is given, closes the key.
 bool AccessStoredValue(bool save, HKEY root, const char* subKeyPath, int group, int index, std::int32_t* integer,

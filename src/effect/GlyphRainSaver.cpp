@@ -30,25 +30,12 @@ enum OptionEntry : int {
 };
 static_assert(EntryMessageLine2 + 1 == kEffectOptionCount, "one entry per option");
 
-void ExchangeInteger(bool save, HKEY key, int group, int index, std::int32_t& value) {
-  ExchangeValue(save, key, group, index, &value, nullptr, nullptr, 0);
-}
-
 // Colours are stored as 32-bit integers.
 void ExchangeColor(bool save, HKEY key, int group, int index, COLORREF& color) {
   auto value = static_cast<std::int32_t>(color);
-  if (ExchangeValue(save, key, group, index, &value, nullptr, nullptr, 0) && !save) {
+  if (ExchangeInteger(save, key, group, index, value) && !save) {
     color = static_cast<COLORREF>(value);
   }
-}
-
-void ExchangeFloat(bool save, HKEY key, int group, int index, float& value) {
-  ExchangeValue(save, key, group, index, nullptr, &value, nullptr, 0);
-}
-
-void ExchangeText(bool save, HKEY key, int group, int index, char (&text)[kMessageCapacity]) {
-  ExchangeValue(save, key, group, index, nullptr, nullptr, text, kMessageCapacity);
-  text[kMessageCapacity - 1] = '\0';  // a stored text always ends inside the field
 }
 
 }  // namespace
@@ -89,8 +76,8 @@ int GlyphRainSaver::PersistOptions(HWND, bool save, HKEY key, int group, int fir
   ExchangeInteger(save, key, group, firstEntry + EntryCharacterSet, o.characterSet);
   ExchangeFloat(save, key, group, firstEntry + EntryFallSpeed, o.fallSpeed);
   ExchangeFloat(save, key, group, firstEntry + EntryZoomSpeed, o.zoomSpeed);
-  ExchangeText(save, key, group, firstEntry + EntryMessageLine1, o.messageLine1);
-  ExchangeText(save, key, group, firstEntry + EntryMessageLine2, o.messageLine2);
+  ExchangeText(save, key, group, firstEntry + EntryMessageLine1, o.messageLine1, kMessageCapacity);
+  ExchangeText(save, key, group, firstEntry + EntryMessageLine2, o.messageLine2, kMessageCapacity);
   if (!save) {
     UpdateColorVectors(options, colors);
     SanitizeLoadedOptions(options);
