@@ -122,7 +122,9 @@ TEST_F(EffectRender, FrameRateOverlayAppearsAtTheTopLeft) {
   ASSERT_EQ(saver.CreateScene(win.Window(), win.Dc()), S_OK);
   clock.AdvanceSeconds(9.0);
   Frames(40);
-  EXPECT_GT(Count(0.0, 0.94, 0.25, 1.0).bright, 0.01);
+  // A few characters of text: about 1 % of the corner's pixels, against none
+  // where no overlay is drawn. The count varies with the digits shown.
+  EXPECT_GT(Count(0.0, 0.94, 0.25, 1.0).bright, 0.004);
   EXPECT_LT(Count(0.75, 0.94, 1.0, 1.0).bright, 0.001);  // no date and time
   saver.ShutdownGL(win.Window(), win.Dc());
 }
