@@ -46,7 +46,8 @@ start() {
     wineboot -i </dev/null >"$bed/wineboot.log" 2>&1 || true
     wineserver -w
   fi
-  wineserver -p </dev/null >/dev/null 2>&1
+  # Fails harmlessly when a server for the prefix is still running.
+  wineserver -p </dev/null >/dev/null 2>&1 || true
   # Xvfb runs no window manager: with managed windows Wine waits two seconds
   # for one whenever an active window is destroyed. The bed's windows are
   # left unmanaged, as a full-screen saver's would be anyway.
@@ -60,6 +61,7 @@ start() {
 
 stop_quietly() {
   wineserver -k 2>/dev/null || true
+  wineserver -w 2>/dev/null || true
   if [ -f "$bed/xvfb.pid" ]; then
     kill "$(cat "$bed/xvfb.pid")" 2>/dev/null || true
     rm -f "$bed/xvfb.pid" "$bed/display"
