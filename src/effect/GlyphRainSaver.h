@@ -62,6 +62,7 @@ class GlyphRainSaver : public SaverHost {
   void Draw3DPass(const Matrix4& view, Mesh& sparkQuad);
   Matrix4 CellMatrix(const Matrix4& view, const GlyphCell& cell) const;
   void DrawFlatGlyph(const Matrix4& m, const GlyphCell& cell, Mesh& glyphQuad);
+  void DrawSpark(const GlyphCell& cell, Mesh& sparkQuad, Texture* passTexture);
   void FlushFlatBatch();
   void DrawFadeQuad();
   void DrawNoise(float density);

@@ -215,6 +215,21 @@ void GlyphRainSaver::DrawFlatGlyph(const Matrix4& m, const GlyphCell& cell, Mesh
   render_.DrawMesh(&glyphQuad);
 }
 
+// The glow sprite of a spark head, at the cell's matrix (already loaded),
+// textured and unlit whatever the pass has set; the pass's texture, if it has
+// one, is bound again afterwards.
+void GlyphRainSaver::DrawSpark(const GlyphCell& cell, Mesh& sparkQuad, Texture* passTexture) {
+  render_.SetColor(cell.color[0], cell.color[1], cell.color[2], cell.alpha * kSparkOpacity);
+  render_.PushEnableBits();
+  render_.SetCapability(GL_TEXTURE_2D, true);
+  render_.SetCapability(GL_LIGHTING, false);
+  SetTexGen(render_, false);
+  render_.BindTexture(&sparkTexture_);
+  render_.DrawMesh(&sparkQuad);
+  if (passTexture) render_.BindTexture(passTexture);
+  render_.PopAttributes();
+}
+
 // Glyph quads blended in list order; a spark is drawn right after its glyph,
 // so the glyphs gathered so far go first.
 void GlyphRainSaver::DrawFlatPass(const Matrix4& view, Mesh& glyphQuad, Mesh& sparkQuad) {
@@ -235,14 +250,7 @@ void GlyphRainSaver::DrawFlatPass(const Matrix4& view, Mesh& glyphQuad, Mesh& sp
     if (cell->spark) {
       FlushFlatBatch();
       render_.LoadMatrix(&m);
-      render_.SetColor(cell->color[0], cell->color[1], cell->color[2], cell->alpha * kSparkOpacity);
-      render_.PushEnableBits();
-      render_.SetCapability(GL_TEXTURE_2D, true);
-      SetTexGen(render_, false);
-      render_.BindTexture(&sparkTexture_);
-      render_.DrawMesh(&sparkQuad);
-      render_.BindTexture(&glyphAtlas_);
-      render_.PopAttributes();
+      DrawSpark(*cell, sparkQuad, &glyphAtlas_);
     }
   }
   FlushFlatBatch();
@@ -270,17 +278,7 @@ void GlyphRainSaver::Draw3DPass(const Matrix4& view, Mesh& sparkQuad) {
     render_.LoadMatrix(&m);
     render_.SetColor(cell->color[0], cell->color[1], cell->color[2], cell->alpha);
     render_.DrawMesh(glyphMeshes_.MeshAt(static_cast<std::uint32_t>(streams_.MeshOf(*cell))));
-    if (cell->spark) {
-      render_.SetColor(cell->color[0], cell->color[1], cell->color[2], cell->alpha * kSparkOpacity);
-      render_.PushEnableBits();
-      render_.SetCapability(GL_TEXTURE_2D, true);
-      render_.SetCapability(GL_LIGHTING, false);
-      SetTexGen(render_, false);
-      render_.BindTexture(&sparkTexture_);
-      render_.DrawMesh(&sparkQuad);
-      if (mirrory) render_.BindTexture(&reflectionMap_);
-      render_.PopAttributes();
-    }
+    if (cell->spark) DrawSpark(*cell, sparkQuad, mirrory ? &reflectionMap_ : nullptr);
   }
   render_.PopAttributes();
 }
