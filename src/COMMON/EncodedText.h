@@ -67,10 +67,10 @@ consteval EncodedLiteral<LiteralSize> EncodeLiteral(const char (&text)[LiteralSi
 
 // The encoded form of a string literal, as a pointer to static storage. The
 // literal itself is used only while compiling and does not reach the program.
-#define ENCODED_TEXT(literal)                                                  \
-  ([]() -> const char* {                                                       \
-    static constexpr auto kEncodedLiteral = ::EncodeLiteral(literal);          \
-    return kEncodedLiteral.data();                                             \
+#define ENCODED_TEXT(literal)                                         \
+  ([]() -> const char* {                                              \
+    static constexpr auto kEncodedLiteral = ::EncodeLiteral(literal); \
+    return kEncodedLiteral.data();                                    \
   }())
 
 // One encoded constant and, once read, its decoded text.

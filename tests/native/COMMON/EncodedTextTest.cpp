@@ -7,9 +7,7 @@
 
 namespace {
 
-std::string Bytes(std::initializer_list<unsigned char> values) {
-  return std::string(values.begin(), values.end());
-}
+std::string Bytes(std::initializer_list<unsigned char> values) { return std::string(values.begin(), values.end()); }
 
 TEST(EncodedText, FiveLowestDigitsAreAnEmptyText) {
   EXPECT_EQ(DecodeText("*****"), Bytes({0, 0, 0, 0}));
@@ -39,9 +37,9 @@ TEST(EncodedText, DigitsOutsideTheRangeWrapWithoutComplaint) {
   // '~' is the top digit; five of them exceed 2^32 - 1 and wrap.
   const std::uint64_t all84 = (((84ull * 85 + 84) * 85 + 84) * 85 + 84) * 85 + 84;
   const auto word = static_cast<std::uint32_t>(all84);
-  EXPECT_EQ(DecodeText("~~~~~"), Bytes({static_cast<unsigned char>(word), static_cast<unsigned char>(word >> 8),
-                                        static_cast<unsigned char>(word >> 16),
-                                        static_cast<unsigned char>(word >> 24)}));
+  EXPECT_EQ(DecodeText("~~~~~"),
+            Bytes({static_cast<unsigned char>(word), static_cast<unsigned char>(word >> 8),
+                   static_cast<unsigned char>(word >> 16), static_cast<unsigned char>(word >> 24)}));
   // A character below '*' gives a "negative" digit that wraps as well.
   EXPECT_EQ(DecodeText(" ****").size(), 4u);
 }
@@ -69,8 +67,8 @@ TEST(EncodedText, ArbitraryTextRoundTrips) {
 
 TEST(EncodedText, CompileTimeConstantsDecodeToTheirLiteral) {
   EXPECT_STREQ(EncodedText(ENCODED_TEXT("")).Text(), "");
-  EXPECT_STREQ(EncodedText(ENCODED_TEXT("abc")).Text(), "abc");      // terminator fits the word
-  EXPECT_STREQ(EncodedText(ENCODED_TEXT("abcd")).Text(), "abcd");    // terminator needs a word of its own
+  EXPECT_STREQ(EncodedText(ENCODED_TEXT("abc")).Text(), "abc");    // terminator fits the word
+  EXPECT_STREQ(EncodedText(ENCODED_TEXT("abcd")).Text(), "abcd");  // terminator needs a word of its own
   EXPECT_STREQ(EncodedText(ENCODED_TEXT("Out of memory")).Text(), "Out of memory");
   EXPECT_EQ(std::string(ENCODED_TEXT("abcd")), EncodeText(std::string("abcd") + '\0'));
 }

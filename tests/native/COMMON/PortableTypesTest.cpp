@@ -15,11 +15,20 @@ TEST(PortableTypes, ResultCodesHaveTheirWindowsValues) {
   EXPECT_TRUE(SUCCEEDED(S_FALSE));
 }
 
+// Red in the low byte, then green, then blue, the top byte clear; on Windows
+// the same value as the system's own RGB.
 TEST(PortableTypes, ColorRefPutsRedInTheLowByte) {
-  static_assert(ColorRef(0x01, 0x02, 0x03) == 0x030201u);
+  const std::uint8_t colours[][3] = {{0x01, 0x02, 0x03}, {100, 225, 117}, {255, 0, 0}, {0, 0, 255}, {255, 255, 255}};
+  for (const auto& c : colours) {
+    const COLORREF value = ColorRef(c[0], c[1], c[2]);
+    EXPECT_EQ(value & 0xFFu, c[0]);
+    EXPECT_EQ((value >> 8) & 0xFFu, c[1]);
+    EXPECT_EQ((value >> 16) & 0xFFu, c[2]);
+    EXPECT_EQ(value >> 24, 0u);
 #if defined(_WIN32)
-  EXPECT_EQ(ColorRef(100, 225, 117), RGB(100, 225, 117));
+    EXPECT_EQ(value, RGB(c[0], c[1], c[2]));
 #endif
+  }
 }
 
 }  // namespace
