@@ -1,0 +1,163 @@
+#!/usr/bin/python3
+"""A small web site on 127.0.0.1 for the online tests.
+
+Serves the files of a folder and a few broken or hostile behaviours, records
+every request line in a log file, and stops after a time limit or a number of
+requests. With a command after "--", it serves while the command runs, passes
+the port to it in place of "{port}" and ends with the command's exit code.
+
+Paths:
+  /FILE                 the file, with its content length
+  /nolength/FILE        the file without a content length (the end is the close)
+  /length/TEXT/FILE     the file announced with "Content-Length: TEXT"
+  /stall/FILE           the first 16 bytes of the file, then nothing for a long time
+  /endless              bytes without end (until the client goes or a bound)
+anything else: 404.
+"""
+import argparse
+import http.server
+import os
+import subprocess
+import sys
+import threading
+import time
+
+STALL_SECONDS = 30
+ENDLESS_LIMIT = 16 * 1024 * 1024
+
+
+class Site(http.server.ThreadingHTTPServer):
+    daemon_threads = True
+
+    def __init__(self, address, root, log_path, max_requests):
+        super().__init__(address, Handler)
+        self.root = os.path.realpath(root)
+        self.log_path = log_path
+        self.max_requests = max_requests
+        self.requests = 0
+        self.lock = threading.Lock()
+        self.stopping = threading.Event()
+
+    def record(self, line):
+        with self.lock:
+            self.requests += 1
+            with open(self.log_path, "a", encoding="latin-1") as log:
+                log.write(line + "\n")
+            if self.requests >= self.max_requests:
+                self.stopping.set()
+
+
+class Handler(http.server.BaseHTTPRequestHandler):
+    protocol_version = "HTTP/1.0"
+
+    def log_message(self, *args):
+        pass
+
+    def do_GET(self):
+        self.server.record(self.requestline)
+        path = self.path.split("?", 1)[0]
+        parts = path.lstrip("/").split("/")
+        try:
+            if parts[0] == "endless":
+                return self.send_endless()
+            if parts[0] == "nolength":
+                return self.send_file(parts[1:], None)
+            if parts[0] == "length" and len(parts) > 2:
+                return self.send_file(parts[2:], parts[1])
+            if parts[0] == "stall":
+                return self.send_stalled(parts[1:])
+            return self.send_file(parts, "")
+        except (BrokenPipeError, ConnectionResetError):
+            pass
+
+    def fixture(self, parts):
+        target = os.path.realpath(os.path.join(self.server.root, *parts))
+        if not target.startswith(self.server.root + os.sep) or not os.path.isfile(target):
+            return None
+        with open(target, "rb") as f:
+            return f.read()
+
+    def not_found(self):
+        self.send_response(404)
+        self.send_header("Content-Length", "0")
+        self.end_headers()
+
+    # length: "" for the true length, None for none, else the text to announce.
+    def send_file(self, parts, length):
+        body = self.fixture(parts)
+        if body is None:
+            return self.not_found()
+        self.send_response(200)
+        self.send_header("Content-Type", "text/plain")
+        if length == "":
+            self.send_header("Content-Length", str(len(body)))
+        elif length is not None:
+            self.send_header("Content-Length", length)
+        self.end_headers()
+        self.wfile.write(body)
+
+    def send_stalled(self, parts):
+        body = self.fixture(parts)
+        if body is None:
+            return self.not_found()
+        self.send_response(200)
+        self.send_header("Content-Type", "text/plain")
+        self.end_headers()
+        self.wfile.write(body[:16])
+        self.wfile.flush()
+        self.server.stopping.wait(STALL_SECONDS)
+
+    def send_endless(self):
+        self.send_response(200)
+        self.send_header("Content-Type", "text/plain")
+        self.end_headers()
+        block = b"QUORVANE-RELEASE" * 64
+        sent = 0
+        while sent < ENDLESS_LIMIT and not self.server.stopping.is_set():
+            self.wfile.write(block)
+            sent += len(block)
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--root", required=True)
+    parser.add_argument("--log", required=True)
+    parser.add_argument("--port", type=int, default=0)
+    parser.add_argument("--max-seconds", type=float, default=300)
+    parser.add_argument("--max-requests", type=int, default=500)
+    parser.add_argument("command", nargs=argparse.REMAINDER)
+    args = parser.parse_args()
+    command = args.command[1:] if args.command[:1] == ["--"] else args.command
+
+    open(args.log, "w").close()
+    site = Site(("127.0.0.1", args.port), args.root, args.log, args.max_requests)
+    port = site.server_address[1]
+    threading.Thread(target=site.serve_forever, daemon=True).start()
+    deadline = threading.Timer(args.max_seconds, site.stopping.set)
+    deadline.daemon = True
+    deadline.start()
+
+    code = 0
+    if command:
+        command = [part.replace("{port}", str(port)) for part in command]
+        try:
+            child = subprocess.Popen(command)
+            while child.poll() is None and not site.stopping.is_set():
+                time.sleep(0.1)
+            if child.poll() is None:
+                child.kill()
+                print("loopback_site: the command outlived the site's bounds", file=sys.stderr)
+                code = 1
+            else:
+                code = child.returncode
+        finally:
+            site.stopping.set()
+    else:
+        print(port, flush=True)
+        site.stopping.wait()
+    site.shutdown()
+    sys.exit(code)
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,27 @@
+#pragma once
+// Raw access to the settings key of the test prefix's registry, for tests that
+// check what the program stores or give it values of their own.
+
+#include <windows.h>
+
+#include <string>
+#include <vector>
+
+struct StoredValue {
+  std::string name;
+  DWORD type;
+  std::vector<unsigned char> data;
+};
+
+// Every value of the settings key, as the registry lists it; empty when the
+// key does not exist.
+std::vector<StoredValue> ListSettingsValues();
+
+// The value of that name in the list, or null.
+const StoredValue* FindStoredValue(const std::vector<StoredValue>& values, const char* name);
+
+// Writes one raw value into the settings key (created when missing); false on failure.
+bool WriteRawSettingsValue(const char* name, DWORD type, const void* data, DWORD size);
+
+bool SettingsKeyExists();
+void DeleteSettingsKey();
