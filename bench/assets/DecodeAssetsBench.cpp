@@ -14,20 +14,9 @@
 #include "assets/MeshSet.h"
 #include "assets/ResourceContainer.h"
 #include "assets/Texture.h"
+#include "support/AssetTable.h"
 
 namespace {
-
-struct Asset {
-  const char* file;
-  bool meshSet;
-};
-
-constexpr Asset kAssets[] = {
-    {"BAR.tex", false},     {"COURIER.tex", false},  {"COURIER.MHG", true}, {"F.tex", false},
-    {"INVADERS.tex", false}, {"INVADERS.MHG", true}, {"LOGO.tex", false},   {"MATRIX.tex", false},
-    {"MATRIX.MHG", true},   {"MCODE.tex", false},    {"MCODE.MHG", true},   {"VELDRA.tex", false},
-    {"SPARK.tex", false},
-};
 
 std::vector<std::uint8_t> ReadFile(const char* file) {
   std::ifstream in(std::string(DRZ_RESOURCES_DIR) + "/" + file, std::ios::binary);
@@ -35,7 +24,7 @@ std::vector<std::uint8_t> ReadFile(const char* file) {
 }
 
 // Decodes one container into a new object of its kind; false on failure.
-bool Decode(const Asset& asset, const std::vector<std::uint8_t>& bytes) {
+bool Decode(const ExpectedAsset& asset, const std::vector<std::uint8_t>& bytes) {
   std::unique_ptr<SerializableObject> object;
   if (asset.meshSet) {
     object = std::make_unique<MeshSet>();
@@ -50,14 +39,14 @@ bool Decode(const Asset& asset, const std::vector<std::uint8_t>& bytes) {
 void DecodeAllThirteen(benchmark::State& state) {
   std::vector<std::vector<std::uint8_t>> containers;
   std::int64_t bytes = 0;
-  for (const Asset& asset : kAssets) {
+  for (const ExpectedAsset& asset : kExpectedAssets) {
     containers.push_back(ReadFile(asset.file));
     bytes += static_cast<std::int64_t>(containers.back().size());
   }
   for (auto _ : state) {
     for (std::size_t i = 0; i < containers.size(); ++i) {
-      if (!Decode(kAssets[i], containers[i])) {
-        state.SkipWithError(kAssets[i].file);
+      if (!Decode(kExpectedAssets[i], containers[i])) {
+        state.SkipWithError(kExpectedAssets[i].file);
         return;
       }
     }
@@ -68,7 +57,7 @@ BENCHMARK(DecodeAllThirteen)->Unit(benchmark::kMillisecond);
 
 void ReadAndDecodeAllThirteenFromDisk(benchmark::State& state) {
   for (auto _ : state) {
-    for (const Asset& asset : kAssets) {
+    for (const ExpectedAsset& asset : kExpectedAssets) {
       if (!Decode(asset, ReadFile(asset.file))) {
         state.SkipWithError(asset.file);
         return;
@@ -80,7 +69,7 @@ BENCHMARK(ReadAndDecodeAllThirteenFromDisk)->Unit(benchmark::kMillisecond);
 
 // Each asset alone, to show where the time goes.
 void DecodeOne(benchmark::State& state) {
-  const Asset& asset = kAssets[state.range(0)];
+  const ExpectedAsset& asset = kExpectedAssets[state.range(0)];
   const std::vector<std::uint8_t> container = ReadFile(asset.file);
   state.SetLabel(asset.file);
   for (auto _ : state) {
@@ -90,7 +79,7 @@ void DecodeOne(benchmark::State& state) {
     }
   }
 }
-BENCHMARK(DecodeOne)->DenseRange(0, 12)->Unit(benchmark::kMicrosecond);
+BENCHMARK(DecodeOne)->DenseRange(0, static_cast<int>(std::size(kExpectedAssets)) - 1)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

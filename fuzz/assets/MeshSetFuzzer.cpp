@@ -1,10 +1,12 @@
 // Reads arbitrary bytes as a mesh set and writes back what was accepted; the
-// written form must read back into an equal set.
+// written form must read back into an equal set: one that writes the same
+// bytes. A refused input leaves the set empty.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <vector>
 
+#include "StoredFormRoundTrip.h"
 #include "assets/MeshSet.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -19,15 +21,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     return 0;
   }
-  std::vector<std::uint8_t> written(SerializedSize(set));
-  if (FAILED(set.Serialize(kSerializeWrite, written.data(), static_cast<std::uint32_t>(written.size()), nullptr,
-                           false))) {
-    std::abort();
-  }
   MeshSet again;
-  if (FAILED(again.Serialize(kSerializeRead, written.data(), static_cast<std::uint32_t>(written.size()), nullptr,
-                             false)) ||
-      again.Count() != set.Count() || SerializedSize(again) != written.size()) {
+  CheckReadsBackToTheSameBytes(set, again);
+  if (again.Count() != set.Count()) {
     std::abort();
   }
   return 0;

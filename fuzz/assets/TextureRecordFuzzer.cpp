@@ -1,14 +1,23 @@
 // Reads arbitrary bytes as a texture record, and writes back and re-reads
 // whatever was accepted: what the reader takes in, the writer must be able to
-// write, and the result must read back to the same bytes.
+// write, and the result must read back to the same bytes and pixels. A copy
+// must hold the same pixels, and rescaling what was read must not fault.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <vector>
 
+#include "StoredFormRoundTrip.h"
 #include "assets/RescaleTexture.h"
 #include "assets/Texture.h"
+
+namespace {
+bool SamePixels(const Texture& a, const Texture& b) {
+  return a.PixelBytes() == b.PixelBytes() &&
+         (a.PixelBytes() == 0 || std::memcmp(a.Pixels(), b.Pixels(), a.PixelBytes()) == 0);
+}
+}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   if (size > UINT32_MAX) {
@@ -19,14 +28,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (FAILED(texture.Serialize(kSerializeRead, bytes.data(), static_cast<std::uint32_t>(size), nullptr, false))) {
     return 0;
   }
-  std::vector<std::uint8_t> written(SerializedSize(texture));
-  if (FAILED(texture.Serialize(kSerializeWrite, written.data(), static_cast<std::uint32_t>(written.size()), nullptr,
-                               false))) {
-    std::abort();
-  }
+  Texture again;
+  CheckReadsBackToTheSameBytes(texture, again);
   Texture copy;
-  if (copy.AssignFrom(texture) != S_OK || copy.PixelBytes() != texture.PixelBytes() ||
-      (texture.PixelBytes() > 0 && std::memcmp(copy.Pixels(), texture.Pixels(), texture.PixelBytes()) != 0)) {
+  if (!SamePixels(again, texture) || copy.AssignFrom(texture) != S_OK || !SamePixels(copy, texture)) {
     std::abort();
   }
   if (texture.HasPixels() && texture.PixelBytes() <= 65536) {

@@ -38,8 +38,10 @@ HRESULT Mesh::AllocateVertices(std::uint32_t count, bool withNormals, bool withT
     std::uint32_t flag;
   };
   const Request requests[] = {
-      {true, &positions, 3, kMeshPositions},          {withNormals, &normals, 3, kMeshNormals},
-      {withTexCoords, &texCoords, 2, kMeshTexCoords}, {withColors, &colors, 3, kMeshColors},
+      {true, &positions, 3, kMeshPositions},
+      {withNormals, &normals, 3, kMeshNormals},
+      {withTexCoords, &texCoords, 2, kMeshTexCoords},
+      {withColors, &colors, 3, kMeshColors},
       {withTexCoords2, &texCoords2, 2, kMeshTexCoords2},
   };
   flags = 0;
@@ -89,8 +91,7 @@ HRESULT Mesh::SetVertex(std::uint32_t i, float s, float t, float x, float y, flo
   return S_OK;
 }
 
-HRESULT Mesh::SetQuadIndices(std::uint32_t q, std::uint32_t a, std::uint32_t b, std::uint32_t c,
-                             std::uint32_t d) {
+HRESULT Mesh::SetQuadIndices(std::uint32_t q, std::uint32_t a, std::uint32_t b, std::uint32_t c, std::uint32_t d) {
   if (q >= indices.Length() / 4) {
     return E_INVALIDARG;
   }
@@ -166,15 +167,13 @@ void Mesh::ClearTextureRef(std::uint32_t slot) {
 
 std::uint32_t Mesh::StoredLength() {
   return kMeshRecordHeaderBytes + positions.StoredLength() + normals.StoredLength() + texCoords.StoredLength() +
-         texCoords2.StoredLength() + colors.StoredLength() + indices.StoredLength() +
-         cornerNormals.StoredLength();
+         texCoords2.StoredLength() + colors.StoredLength() + indices.StoredLength() + cornerNormals.StoredLength();
 }
 
 HRESULT Mesh::Serialize(SerializeDirection direction, std::uint8_t* buffer, std::uint32_t bufferSize,
                         std::uint32_t* sizeCounter, bool countOnly) {
   return SerializeFramed(
-      countOnly, sizeCounter, [&] { return Transfer(direction, buffer, bufferSize); },
-      [&] { return StoredLength(); });
+      countOnly, sizeCounter, [&] { return Transfer(direction, buffer, bufferSize); }, [&] { return StoredLength(); });
 }
 
 HRESULT Mesh::Transfer(SerializeDirection direction, std::uint8_t* buffer, std::uint32_t bufferSize) {
@@ -184,8 +183,7 @@ HRESULT Mesh::Transfer(SerializeDirection direction, std::uint8_t* buffer, std::
   RecordCursor cursor(direction, buffer, bufferSize);
   if (!cursor.U32(primitiveKind) || !cursor.U32(flags) || !cursor.Bytes(textureNames_[0], kMeshNameBytes) ||
       !cursor.Bytes(textureNames_[1], kMeshNameBytes) || !cursor.Bytes(name_, kMeshNameBytes) ||
-      !cursor.Vector(boundsMin) || !cursor.Vector(boundsMax) || !cursor.Vector(centre) ||
-      !cursor.U32(extraValue)) {
+      !cursor.Vector(boundsMin) || !cursor.Vector(boundsMax) || !cursor.Vector(centre) || !cursor.U32(extraValue)) {
     return E_INVALIDARG;
   }
   if (cursor.Reading()) {

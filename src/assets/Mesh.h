@@ -74,19 +74,19 @@ class Mesh final : public SerializableObject {
   HRESULT Serialize(SerializeDirection direction, std::uint8_t* buffer, std::uint32_t bufferSize,
                     std::uint32_t* sizeCounter, bool countOnly) override;
 
-  std::uint32_t primitiveKind = 0;  // 0 to 9, see PrimitiveKind.h
-  std::uint32_t flags = 0;          // kMesh... bits: which arrays are drawn
-  StoredArray<float> positions;     // x, y, z per vertex
-  StoredArray<float> normals;       // 3 per vertex
-  StoredArray<float> texCoords;     // s, t per vertex
-  StoredArray<float> texCoords2;    // 2 per vertex; carried, never drawn
-  StoredArray<float> colors;        // red, green, blue per vertex, 0 to 1
+  std::uint32_t primitiveKind = 0;     // 0 to 9, see PrimitiveKind.h
+  std::uint32_t flags = 0;             // kMesh... bits: which arrays are drawn
+  StoredArray<float> positions;        // x, y, z per vertex
+  StoredArray<float> normals;          // 3 per vertex
+  StoredArray<float> texCoords;        // s, t per vertex
+  StoredArray<float> texCoords2;       // 2 per vertex; carried, never drawn
+  StoredArray<float> colors;           // red, green, blue per vertex, 0 to 1
   StoredArray<std::uint32_t> indices;  // vertex numbers grouped by primitive
   StoredArray<float> cornerNormals;    // 3 per index entry; carried, never drawn
-  Vector3 boundsMin{0, 0, 0};       // smallest x, y, z of the positions
-  Vector3 boundsMax{0, 0, 0};       // largest x, y, z of the positions
-  Vector3 centre{0, 0, 0};          // a point near the mean position, as stored
-  std::uint32_t extraValue = 0;     // carried unchanged (an f32's bits in stored meshes)
+  Vector3 boundsMin{0, 0, 0};          // smallest x, y, z of the positions
+  Vector3 boundsMax{0, 0, 0};          // largest x, y, z of the positions
+  Vector3 centre{0, 0, 0};             // a point near the mean position, as stored
+  std::uint32_t extraValue = 0;        // carried unchanged (an f32's bits in stored meshes)
 
  private:
   HRESULT Transfer(SerializeDirection direction, std::uint8_t* buffer, std::uint32_t bufferSize);

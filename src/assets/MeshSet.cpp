@@ -1,5 +1,6 @@
 #include "assets/MeshSet.h"
 
+#include "COMMON/ResultOf.h"
 #include "assets/RecordCursor.h"
 
 Mesh* MeshSet::MeshAt(std::uint32_t position) const {
@@ -35,14 +36,22 @@ HRESULT MeshSet::Read(std::uint8_t* buffer, std::uint32_t bufferSize) {
   if (!cursor.U32(count)) {
     return E_INVALIDARG;
   }
+  // A failure, running out of memory included, leaves the set as it was.
   const std::size_t held = meshes_.size();
+  const HRESULT result = ResultOf([&] { return ReadMeshes(cursor, count); });
+  if (FAILED(result)) {
+    meshes_.resize(held);
+  }
+  return result;
+}
+
+HRESULT MeshSet::ReadMeshes(RecordCursor& cursor, std::uint32_t count) {
   for (std::uint32_t i = 0; i < count; ++i) {
     // Every record holds at least its header, so a count beyond what the data
     // can hold stops at the first record that does not fit.
     auto mesh = std::make_unique<Mesh>();
     const HRESULT result = cursor.Nested(*mesh);
     if (FAILED(result)) {
-      meshes_.resize(held);
       return result;
     }
     meshes_.push_back(std::move(mesh));

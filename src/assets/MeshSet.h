@@ -4,7 +4,8 @@
 // Serialize reads and writes it. Reading appends the meshes read after those
 // already held; a wrong marker or a version above 1 gives E_FAIL before
 // anything changes, and a record that cannot be read leaves the set as it was
-// before the read and returns that record's failure.
+// before the read and returns that record's failure (E_OUTOFMEMORY when memory
+// runs out).
 
 #include <cstdint>
 #include <memory>
@@ -12,6 +13,8 @@
 
 #include "assets/Mesh.h"
 #include "assets/SerializableObject.h"
+
+class RecordCursor;
 
 inline constexpr std::uint8_t kMeshSetMarker = '#';
 inline constexpr std::uint8_t kMeshSetVersion = 1;
@@ -31,6 +34,7 @@ class MeshSet final : public SerializableObject {
 
  private:
   HRESULT Read(std::uint8_t* buffer, std::uint32_t bufferSize);
+  HRESULT ReadMeshes(RecordCursor& cursor, std::uint32_t count);
   HRESULT Write(std::uint8_t* buffer, std::uint32_t bufferSize);
 
   std::vector<std::unique_ptr<Mesh>> meshes_;

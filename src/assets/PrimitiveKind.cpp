@@ -14,9 +14,8 @@ constexpr std::uint32_t kGLQuads = 0x0007;
 constexpr std::uint32_t kGLQuadStrip = 0x0008;
 
 constexpr PrimitiveKindInfo kKinds[kPrimitiveKindCount] = {
-    {kGLPoints, 0, 0},        {kGLPoints, 1, 0},        {kGLLineStrip, 1, 1},  {kGLLineLoop, 1, 0},
-    {kGLLines, 2, 0},         {kGLTriangleStrip, 1, 2}, {kGLTriangleFan, 1, 2}, {kGLTriangles, 3, 0},
-    {kGLQuadStrip, 2, 2},     {kGLQuads, 4, 0},
+    {kGLPoints, 0, 0},        {kGLPoints, 1, 0},      {kGLLineStrip, 1, 1}, {kGLLineLoop, 1, 0},  {kGLLines, 2, 0},
+    {kGLTriangleStrip, 1, 2}, {kGLTriangleFan, 1, 2}, {kGLTriangles, 3, 0}, {kGLQuadStrip, 2, 2}, {kGLQuads, 4, 0},
 };
 
 }  // namespace

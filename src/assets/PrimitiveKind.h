@@ -11,7 +11,7 @@ inline constexpr std::uint32_t kPrimitiveTriangles = 7;
 inline constexpr std::uint32_t kPrimitiveQuads = 9;
 
 struct PrimitiveKindInfo {
-  std::uint32_t glMode;             // GL_POINTS ... GL_QUADS
+  std::uint32_t glMode;  // GL_POINTS ... GL_QUADS
   std::uint32_t indicesPerPrimitive;
   std::uint32_t extraIndices;
 };

@@ -23,8 +23,8 @@
 #include "assets/TextureCache.h"
 
 struct RenderSeams {
-  std::function<GLint()> maxTextureSize;                // the largest width or height OpenGL accepts; 0 = no limit
-  std::function<void(const char* text)> debugTrace;     // where debug traces go
+  std::function<GLint()> maxTextureSize;             // the largest width or height OpenGL accepts; 0 = no limit
+  std::function<void(const char* text)> debugTrace;  // where debug traces go
 };
 
 // The seams of a real run: OpenGL's own limit and the debugger output.

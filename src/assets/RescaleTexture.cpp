@@ -46,8 +46,8 @@ HRESULT RescaleTexture(Texture* texture, std::int32_t newWidth, std::int32_t new
     return S_FALSE;
   }
   const auto channels = static_cast<std::uint32_t>(texture->Channels());
-  const std::uint64_t bytes = std::uint64_t{static_cast<std::uint32_t>(newWidth)} *
-                              static_cast<std::uint32_t>(newHeight) * channels;
+  const std::uint64_t bytes =
+      std::uint64_t{static_cast<std::uint32_t>(newWidth)} * static_cast<std::uint32_t>(newHeight) * channels;
   if (bytes > 0x7FFFFFFFu) {
     return E_OUTOFMEMORY;
   }

@@ -16,13 +16,10 @@ constexpr std::uint64_t kInflateSlack = 1024;
 
 HRESULT ZlibResult(int status) {
   switch (status) {
-    case Z_MEM_ERROR:
-      return E_OUTOFMEMORY;
+    case Z_MEM_ERROR: return E_OUTOFMEMORY;
     case Z_BUF_ERROR:
-    case Z_DATA_ERROR:
-      return E_INVALIDARG;
-    default:
-      return E_FAIL;
+    case Z_DATA_ERROR: return E_INVALIDARG;
+    default: return E_FAIL;
   }
 }
 

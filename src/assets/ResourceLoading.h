@@ -5,7 +5,18 @@
 
 #include <windows.h>
 
+#include <cstdint>
+#include <memory>
+
 #include "assets/SerializableObject.h"
+
+// The bytes of the module's resource of that name and the asset type; they
+// belong to the module. False when it cannot be found, loaded, locked or sized.
+bool FindAssetResource(HMODULE module, const char* name, const std::uint8_t*& bytes, std::uint32_t& size);
+
+// The whole file at path, with one zero byte after its size bytes. E_FAIL when
+// it cannot be opened or read, E_OUTOFMEMORY.
+HRESULT ReadWholeFile(const char* path, std::unique_ptr<std::uint8_t[]>& buffer, std::uint32_t& size);
 
 // The resource name of the program's own module. E_FAIL when it cannot be
 // found, loaded, locked or sized; otherwise the decoding result.

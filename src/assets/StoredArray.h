@@ -9,14 +9,15 @@
 // length) exceeds kMaxSpareElements, so a damaged record can neither be read
 // past its end nor make the reader allocate much more than the data it holds.
 // Appending leaves less than one grow step unused, and the stored assets
-// leave none.
+// leave none. The elements live in the code base's growable list; an array of
+// more than 2^31 - 1 elements cannot be had.
 
 #include <cstdint>
 #include <cstring>
-#include <memory>
-#include <new>
+#include <limits>
 #include <type_traits>
 
+#include "COMMON/GrowArray.h"
 #include "assets/RecordCursor.h"
 #include "assets/SerializableObject.h"
 
@@ -32,37 +33,24 @@ class StoredArray final : public SerializableObject {
  public:
   explicit StoredArray(std::uint32_t growStep = kDefaultGrowStep) : growStep_(growStep) {}
 
-  std::uint32_t Length() const { return length_; }
-  std::uint32_t Capacity() const { return capacity_; }
+  std::uint32_t Length() const { return static_cast<std::uint32_t>(elements_.Length()); }
+  std::uint32_t Capacity() const { return static_cast<std::uint32_t>(elements_.Capacity()); }
   std::uint32_t GrowStep() const { return growStep_; }
   void SetGrowStep(std::uint32_t step) { growStep_ = step; }
-  bool Empty() const { return length_ == 0; }
-  T* Data() { return storage_.get(); }
-  const T* Data() const { return storage_.get(); }
-  T& operator[](std::uint32_t i) { return storage_[i]; }
-  const T& operator[](std::uint32_t i) const { return storage_[i]; }
+  bool Empty() const { return elements_.IsEmpty(); }
+  T* Data() { return elements_.Data(); }
+  const T* Data() const { return elements_.Data(); }
+  T& operator[](std::uint32_t i) { return elements_[static_cast<std::int32_t>(i)]; }
+  const T& operator[](std::uint32_t i) const { return elements_[static_cast<std::int32_t>(i)]; }
 
   // Drops the contents: length and capacity 0, grow step kept.
-  void Clear() {
-    storage_.reset();
-    length_ = 0;
-    capacity_ = 0;
-  }
+  void Clear() { elements_.Clear(); }
 
   // Replaces the contents by count zeroed elements, length = capacity = count.
   // A failed allocation leaves the array empty and returns false.
   bool Resize(std::uint32_t count) {
     Clear();
-    if (count == 0) {
-      return true;
-    }
-    storage_.reset(new (std::nothrow) T[count]());
-    if (!storage_) {
-      return false;
-    }
-    length_ = count;
-    capacity_ = count;
-    return true;
+    return Fits(count) && elements_.Resize(static_cast<std::int32_t>(count));
   }
 
   // Replaces the contents by a copy of count values, length = capacity = count.
@@ -71,35 +59,20 @@ class StoredArray final : public SerializableObject {
       return false;
     }
     if (count > 0) {
-      std::memcpy(storage_.get(), values, count * sizeof(T));
+      std::memcpy(elements_.Data(), values, count * sizeof(T));
     }
     return true;
   }
 
   // Appends one value; a full array grows by the grow step (at least one).
   bool Append(const T& value) {
-    if (length_ == capacity_) {
-      const std::uint32_t step = growStep_ == 0 ? 1 : growStep_;
-      if (capacity_ > UINT32_MAX - step) {
-        return false;
-      }
-      std::unique_ptr<T[]> grown(new (std::nothrow) T[capacity_ + step]());
-      if (!grown) {
-        return false;
-      }
-      if (length_ > 0) {
-        std::memcpy(grown.get(), storage_.get(), length_ * sizeof(T));
-      }
-      storage_ = std::move(grown);
-      capacity_ += step;
-    }
-    storage_[length_++] = value;
-    return true;
+    elements_.SetGrowthStep(Fits(growStep_) ? static_cast<std::int32_t>(growStep_) : kLargestCount);
+    return elements_.Append(value);
   }
 
   // The byte length of the stored form.
   std::uint32_t StoredLength() const {
-    return kStoredArrayHeaderBytes + (capacity_ > 0 ? length_ * static_cast<std::uint32_t>(sizeof(T)) : 0u);
+    return kStoredArrayHeaderBytes + (Capacity() > 0 ? Length() * static_cast<std::uint32_t>(sizeof(T)) : 0u);
   }
 
   HRESULT Serialize(SerializeDirection direction, std::uint8_t* buffer, std::uint32_t bufferSize,
@@ -112,6 +85,9 @@ class StoredArray final : public SerializableObject {
 
  private:
   static constexpr std::uint64_t kElementBytes = sizeof(T);
+  static constexpr std::int32_t kLargestCount = std::numeric_limits<std::int32_t>::max();
+
+  static bool Fits(std::uint32_t count) { return count <= static_cast<std::uint32_t>(kLargestCount); }
 
   HRESULT Read(std::uint8_t* buffer, std::uint32_t bufferSize) {
     RecordCursor cursor(kSerializeRead, buffer, bufferSize);
@@ -121,8 +97,8 @@ class StoredArray final : public SerializableObject {
     if (!cursor.U32(capacity) || !cursor.U32(growStep) || !cursor.U32(length)) {
       return E_INVALIDARG;
     }
-    if (capacity > 0 && (length > capacity || length * kElementBytes > cursor.Remaining() ||
-                         capacity - length > kMaxSpareElements)) {
+    if (capacity > 0 &&
+        (length > capacity || length * kElementBytes > cursor.Remaining() || capacity - length > kMaxSpareElements)) {
       return E_INVALIDARG;
     }
     Clear();
@@ -130,13 +106,11 @@ class StoredArray final : public SerializableObject {
     if (capacity == 0) {
       return S_OK;
     }
-    storage_.reset(new (std::nothrow) T[capacity]());
-    if (!storage_) {
+    if (!Fits(capacity) || !elements_.Reserve(static_cast<std::int32_t>(capacity))) {
       return E_OUTOFMEMORY;
     }
-    capacity_ = capacity;
-    length_ = length;
-    cursor.Bytes(storage_.get(), length * static_cast<std::uint32_t>(sizeof(T)));
+    cursor.Bytes(elements_.Data(), length * static_cast<std::uint32_t>(sizeof(T)));
+    elements_.SetLength(static_cast<std::int32_t>(length));
     return S_OK;
   }
 
@@ -145,16 +119,15 @@ class StoredArray final : public SerializableObject {
       return E_POINTER;
     }
     RecordCursor cursor(kSerializeWrite, buffer, bufferSize);
-    std::uint32_t length = capacity_ > 0 ? length_ : 0;
-    if (!cursor.U32(capacity_) || !cursor.U32(growStep_) || !cursor.U32(length) ||
-        !cursor.Bytes(storage_.get(), length * static_cast<std::uint32_t>(sizeof(T)))) {
+    std::uint32_t capacity = Capacity();
+    std::uint32_t length = Length();
+    if (!cursor.U32(capacity) || !cursor.U32(growStep_) || !cursor.U32(length) ||
+        !cursor.Bytes(elements_.Data(), length * static_cast<std::uint32_t>(sizeof(T)))) {
       return E_INVALIDARG;
     }
     return S_OK;
   }
 
-  std::unique_ptr<T[]> storage_;
-  std::uint32_t length_ = 0;    // elements in use
-  std::uint32_t capacity_ = 0;  // elements allocated
-  std::uint32_t growStep_;      // elements added when an append finds the array full
+  GrowArray<T> elements_;
+  std::uint32_t growStep_;  // as stored: elements added when an append finds the array full (0 counts as 1)
 };

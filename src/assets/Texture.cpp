@@ -55,15 +55,13 @@ HRESULT Texture::SetName(const char* name) {
              : E_OUTOFMEMORY;
 }
 
-HRESULT Texture::SetImage(std::int32_t width, std::int32_t height, std::int32_t channels,
-                          const std::uint8_t* pixels) {
+HRESULT Texture::SetImage(std::int32_t width, std::int32_t height, std::int32_t channels, const std::uint8_t* pixels) {
   bool ok = false;
   if (width < 0 || height < 0 || !ValidChannels(static_cast<std::uint32_t>(channels))) {
     return E_INVALIDARG;
   }
-  const std::uint64_t bytes =
-      ImageBytes(static_cast<std::uint64_t>(width), static_cast<std::uint64_t>(height),
-                 static_cast<std::uint64_t>(channels), ok);
+  const std::uint64_t bytes = ImageBytes(static_cast<std::uint64_t>(width), static_cast<std::uint64_t>(height),
+                                         static_cast<std::uint64_t>(channels), ok);
   if (!ok || (bytes > 0 && !pixels)) {
     return E_INVALIDARG;
   }
@@ -160,8 +158,8 @@ HRESULT Texture::Write(std::uint8_t* buffer, std::uint32_t bufferSize) {
   auto width = static_cast<std::uint32_t>(width_);
   auto height = static_cast<std::uint32_t>(height_);
   auto channels = static_cast<std::uint32_t>(channels_);
-  if (!cursor.RecordHeader(kTextureRecordMarker, kTextureRecordVersion) || !cursor.U32(width) ||
-      !cursor.U32(height) || !cursor.U32(channels)) {
+  if (!cursor.RecordHeader(kTextureRecordMarker, kTextureRecordVersion) || !cursor.U32(width) || !cursor.U32(height) ||
+      !cursor.U32(channels)) {
     return E_INVALIDARG;
   }
   const HRESULT nameResult = cursor.Nested(name_);

@@ -52,6 +52,9 @@ class Texture final : public SerializableObject {
   HRESULT SetImage(std::int32_t width, std::int32_t height, std::int32_t channels, const std::uint8_t* pixels);
   // Takes over a pixel buffer of width x height x channels bytes.
   void AdoptImage(std::int32_t width, std::int32_t height, std::unique_ptr<std::uint8_t[]> pixels);
+  // Back to a new texture's state: no size, channels or pixels, no GL name,
+  // upload pending. The name stays.
+  void Reset();
 
   // The OpenGL texture object; 0 = none. SetGLName stores the value only: a
   // new context calls it with 0, since names of the old one are void.
@@ -65,7 +68,6 @@ class Texture final : public SerializableObject {
                     std::uint32_t* sizeCounter, bool countOnly) override;
 
  private:
-  void Reset();
   HRESULT Read(std::uint8_t* buffer, std::uint32_t bufferSize);
   HRESULT Write(std::uint8_t* buffer, std::uint32_t bufferSize);
 

@@ -3,7 +3,9 @@
 #include <new>
 #include <string>
 
+#include "COMMON/ResultOf.h"
 #include "assets/ImageTextureImport.h"
+#include "assets/ProgramPictureSource.h"
 #include "assets/ResourceLoading.h"
 #include "assets/TextureBinding.h"
 
@@ -20,6 +22,10 @@ HRESULT TextureCache::GetTexture(const char* name, Texture** texture) {
     return E_POINTER;
   }
   *texture = nullptr;
+  return ResultOf([&] { return FindOrLoad(name, texture); });
+}
+
+HRESULT TextureCache::FindOrLoad(const char* name, Texture** texture) {
   for (const std::unique_ptr<Texture>& cached : textures_) {
     if (cached->Name() == name) {
       *texture = cached.get();
@@ -31,8 +37,8 @@ HRESULT TextureCache::GetTexture(const char* name, Texture** texture) {
   if (FAILED(result)) {
     return result;
   }
-  *texture = loaded.get();
   textures_.push_back(std::move(loaded));
+  *texture = textures_.back().get();
   return S_OK;
 }
 
@@ -43,7 +49,7 @@ HRESULT TextureCache::LoadNew(const char* name, std::unique_ptr<Texture>& textur
   }
   HRESULT result = LoadFromModuleResource(resourceModule_, texture.get(), name);
   if (FAILED(result)) {
-    result = ImportImageTexture(texture.get(), name, true);
+    result = ImportImageTexture(texture.get(), name, true, ProgramPictureSource(resourceModule_));
   }
   if (FAILED(result)) {
     result = LoadFromContainerFile(texture.get(), name);
@@ -66,45 +72,51 @@ HRESULT TextureCache::ReleaseTexture(const char* name) {
   if (!name) {
     return E_POINTER;
   }
-  for (auto it = textures_.begin(); it != textures_.end(); ++it) {
-    if ((*it)->Name() == name) {
-      DeleteGLTexture(it->get());
-      textures_.erase(it);
-      return S_OK;
+  return ResultOf([&] {
+    for (auto it = textures_.begin(); it != textures_.end(); ++it) {
+      if ((*it)->Name() == name) {
+        DeleteGLTexture(it->get());
+        textures_.erase(it);
+        return S_OK;
+      }
     }
-  }
-  return S_FALSE;
+    return S_FALSE;
+  });
 }
 
 HRESULT TextureCache::AttachMeshTexture(Mesh* mesh) {
   if (!mesh) {
     return E_POINTER;
   }
-  const std::string name = mesh->TextureName(kMeshTextureSlot);
-  if (mesh->TextureRef(kMeshTextureSlot) || name.empty()) {
-    return S_FALSE;
-  }
-  Texture* texture = nullptr;
-  const HRESULT result = GetTexture(name.c_str(), &texture);
-  if (FAILED(result)) {
-    return result;
-  }
-  mesh->SetTextureRef(texture, kMeshTextureSlot);
-  return S_OK;
+  return ResultOf([&] {
+    const std::string name = mesh->TextureName(kMeshTextureSlot);
+    if (mesh->TextureRef(kMeshTextureSlot) || name.empty()) {
+      return S_FALSE;
+    }
+    Texture* texture = nullptr;
+    const HRESULT result = GetTexture(name.c_str(), &texture);
+    if (FAILED(result)) {
+      return result;
+    }
+    mesh->SetTextureRef(texture, kMeshTextureSlot);
+    return S_OK;
+  });
 }
 
 HRESULT TextureCache::DetachMeshTexture(Mesh* mesh) {
   if (!mesh) {
     return E_POINTER;
   }
-  const std::string name = mesh->TextureName(kMeshTextureSlot);
-  if (!mesh->TextureRef(kMeshTextureSlot) || name.empty()) {
-    return S_FALSE;
-  }
-  const HRESULT result = ReleaseTexture(name.c_str());
-  if (FAILED(result)) {
-    return result;
-  }
-  mesh->ClearTextureRef(kMeshTextureSlot);
-  return S_OK;
+  return ResultOf([&] {
+    const std::string name = mesh->TextureName(kMeshTextureSlot);
+    if (!mesh->TextureRef(kMeshTextureSlot) || name.empty()) {
+      return S_FALSE;
+    }
+    const HRESULT result = ReleaseTexture(name.c_str());
+    if (FAILED(result)) {
+      return result;
+    }
+    mesh->ClearTextureRef(kMeshTextureSlot);
+    return S_OK;
+  });
 }

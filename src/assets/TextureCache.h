@@ -24,7 +24,8 @@ class TextureCache {
   TextureCache& operator=(const TextureCache&) = delete;
 
   // S_FALSE with the cached texture; S_OK with a newly loaded one; a failure
-  // (that of the last source tried) adds nothing. E_POINTER for null pointers.
+  // (that of the last source tried, or E_OUTOFMEMORY) adds nothing. E_POINTER
+  // for null pointers. No operation lets an allocation failure escape.
   HRESULT GetTexture(const char* name, Texture** texture);
   // Deletes the GL texture of the first texture of that name and drops it;
   // S_FALSE when none is cached.
@@ -40,6 +41,7 @@ class TextureCache {
   void SetResourceModule(HMODULE module) { resourceModule_ = module; }
 
  private:
+  HRESULT FindOrLoad(const char* name, Texture** texture);
   HRESULT LoadNew(const char* name, std::unique_ptr<Texture>& texture);
 
   HMODULE resourceModule_;

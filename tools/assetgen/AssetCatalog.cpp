@@ -5,8 +5,8 @@
 
 #include "AtlasCharacters.h"
 #include "FontFiles.h"
-#include "GlyphExtrusion.h"
 #include "GlyphAtlas.h"
+#include "GlyphExtrusion.h"
 #include "PictureArt.h"
 #include "SolidShapes.h"
 
@@ -18,8 +18,8 @@ constexpr int kMirrorBallSize = 256;
 constexpr int kSparkSize = 32;
 constexpr int kLogoWidth = 256;
 constexpr int kLogoHeight = 64;
-constexpr float kCellUnits = 10.0f;   // scene units of one glyph cell (the flat glyph quad)
-constexpr float kGlyphDepth = 2.5f;   // scene units from front to back of a 3D glyph
+constexpr float kCellUnits = 10.0f;  // scene units of one glyph cell (the flat glyph quad)
+constexpr float kGlyphDepth = 2.5f;  // scene units from front to back of a 3D glyph
 // The stored environment map ends this many bytes short of its last (top)
 // row; the reader fills them with zeros. Kept so that the record has the
 // stored map's exact length.
@@ -104,7 +104,8 @@ std::vector<MeshData> ExtrudeCells(const std::vector<AtlasCell>& cells, const At
   std::vector<MeshData> meshes;
   int number = 1;
   for (int cell : meshCells) {
-    const GlyphShape shape = Transformed(layout.shapes[static_cast<std::size_t>(cell)], across, 0.0f, unitsPerPixel, 0.0f);
+    const GlyphShape shape =
+        Transformed(layout.shapes[static_cast<std::size_t>(cell)], across, 0.0f, unitsPerPixel, 0.0f);
     MeshData mesh = ExtrudeShape(shape, kGlyphDepth);
     CentreMesh(mesh);
     MapFrontTexture(mesh);
@@ -164,9 +165,10 @@ bool GenerateAssets(std::vector<GeneratedAsset>& assets) {
   bool ok = true;
   ok = ok && AddTexture(assets, "BAR", "", DrawMirrorBall(kMirrorBallSize), kMirrorBallShortBytes);
   ok = ok && AddTexture(assets, "COURIER", "courier-a.bmp", DrawAtlas(LayOutAtlas(typewriter, TypewriterStyle())));
-  ok = ok && AddMeshSet(assets, "COURIER.MHG", ExtrudeCells(typewriter, TypewriterStyle(), TypewriterMeshCells(), true));
-  ok = ok && AddTexture(assets, "F", "font1-a.bmp",
-                        DrawAtlas(LayOutAtlas(TextLayoutCells(fonts->overlay), OverlayStyle())));
+  ok =
+      ok && AddMeshSet(assets, "COURIER.MHG", ExtrudeCells(typewriter, TypewriterStyle(), TypewriterMeshCells(), true));
+  ok = ok &&
+       AddTexture(assets, "F", "font1-a.bmp", DrawAtlas(LayOutAtlas(TextLayoutCells(fonts->overlay), OverlayStyle())));
   ok = ok && AddTexture(assets, "INVADERS", "invaders-a.bmp", DrawInvaderAtlas(kAtlasSize));
   ok = ok && AddMeshSet(assets, "INVADERS.MHG", InvaderSolids());
   ok = ok && AddTexture(assets, "LOGO", "logo.bmp", DrawLogo(fonts->banner, kLogoWidth, kLogoHeight));

@@ -10,10 +10,10 @@
 #include "StoredForms.h"
 
 struct GeneratedAsset {
-  std::string resourceName;  // name of the embedded resource
-  std::string fileName;      // container file under resources/
-  Bytes payload;             // the stored record, before compressing
-  Image picture;             // textures: the picture (top row first)
+  std::string resourceName;      // name of the embedded resource
+  std::string fileName;          // container file under resources/
+  Bytes payload;                 // the stored record, before compressing
+  Image picture;                 // textures: the picture (top row first)
   std::vector<MeshData> meshes;  // mesh sets: the meshes
 };
 

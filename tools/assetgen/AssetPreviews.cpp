@@ -13,7 +13,7 @@ namespace {
 
 constexpr int kGap = 16;
 constexpr int kLabelHeight = 22;
-constexpr int kTile = 176;          // mesh picture size
+constexpr int kTile = 176;  // mesh picture size
 constexpr int kMeshesPerSet = 8;
 constexpr float kGlyphGreen[3] = {0.45f, 1.0f, 0.55f};
 
@@ -47,8 +47,7 @@ void Paste(Image& sheet, const Image& picture, int left, int top, int zoom) {
     for (int x = 0; x < picture.width * zoom; ++x) {
       const std::uint8_t* s = picture.At(x / zoom, y / zoom);
       std::uint8_t* d = sheet.At(left + x, top + y);
-      for (int k = 0; k < 3; ++k)
-        d[k] = picture.channels == 4 ? static_cast<std::uint8_t>(s[k] * s[3] / 255) : s[k];
+      for (int k = 0; k < 3; ++k) d[k] = picture.channels == 4 ? static_cast<std::uint8_t>(s[k] * s[3] / 255) : s[k];
     }
 }
 
@@ -66,9 +65,14 @@ bool WriteContactSheet(const std::vector<GeneratedAsset>& assets, const FontFace
   const int cell = 512 + kGap;
   const int row = 512 + kLabelHeight + kGap;
   const Place places[] = {
-      {"COURIER", 0, 0, 1}, {"MATRIX", cell, 0, 1}, {"MCODE", 2 * cell, 0, 1},
-      {"VELDRA", 0, row, 1}, {"INVADERS", cell, row, 1}, {"F", 2 * cell, row, 1},
-      {"BAR", 2 * cell + 256 + kGap, row, 1}, {"LOGO", 2 * cell, row + 256 + kLabelHeight + kGap, 1},
+      {"COURIER", 0, 0, 1},
+      {"MATRIX", cell, 0, 1},
+      {"MCODE", 2 * cell, 0, 1},
+      {"VELDRA", 0, row, 1},
+      {"INVADERS", cell, row, 1},
+      {"F", 2 * cell, row, 1},
+      {"BAR", 2 * cell + 256 + kGap, row, 1},
+      {"LOGO", 2 * cell, row + 256 + kLabelHeight + kGap, 1},
       {"SPARK", 2 * cell + 256 + kGap, row + 256 + kLabelHeight + kGap, 4},
   };
   Image sheet(3 * cell + kGap, 2 * row + kGap, 3);
@@ -187,7 +191,9 @@ bool WriteAssetPreviews(const std::vector<GeneratedAsset>& assets, const std::st
   const GeneratedAsset* map = Find(assets, "BAR");
   if (!font.IsOpen() || !map || !WriteContactSheet(assets, font, dir + "/textures.png")) return false;
   for (const GeneratedAsset& asset : assets)
-    if (!asset.meshes.empty() && !WriteMeshSheet(asset, map->picture, font, dir + "/meshes-" + asset.resourceName.substr(0, asset.resourceName.find('.')) + ".png"))
+    if (!asset.meshes.empty() &&
+        !WriteMeshSheet(asset, map->picture, font,
+                        dir + "/meshes-" + asset.resourceName.substr(0, asset.resourceName.find('.')) + ".png"))
       return false;
   return true;
 }

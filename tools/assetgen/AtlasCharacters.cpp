@@ -18,7 +18,8 @@ constexpr std::u32string_view kSegmentMarks = U"$%&()*+/<=>?@\\^|~\"";
 
 std::vector<AtlasCell> TextLayoutCells(const FontFace& font) {
   std::vector<AtlasCell> cells;
-  for (int i = 0; i < kAtlasCells; ++i) cells.push_back(AtlasCell{&font, static_cast<char32_t>(FontCellCharacter(i)), false});
+  for (int i = 0; i < kAtlasCells; ++i)
+    cells.push_back(AtlasCell{&font, static_cast<char32_t>(FontCellCharacter(i)), false});
   return cells;
 }
 

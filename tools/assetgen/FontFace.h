@@ -9,9 +9,9 @@
 #include "GlyphShape.h"
 
 struct FontOutlineOptions {
-  float emPixels = 64.0f;   // the em square, in pixels
-  float tolerance = 0.1f;   // largest distance of a flattened curve from the true one, pixels
-  float embolden = 0.0f;    // outline growth, pixels (0: none)
+  float emPixels = 64.0f;  // the em square, in pixels
+  float tolerance = 0.1f;  // largest distance of a flattened curve from the true one, pixels
+  float embolden = 0.0f;   // outline growth, pixels (0: none)
 };
 
 class FontFace {

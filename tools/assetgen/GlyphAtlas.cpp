@@ -74,7 +74,8 @@ Image DrawAtlas(const AtlasLayout& layout) {
     const GlyphShape& shape = layout.shapes[static_cast<std::size_t>(i)];
     if (shape.contours.empty()) continue;
     const float left = static_cast<float>(i % kAtlasColumns) * layout.cellWidth;
-    const float bottom = static_cast<float>(style.height) - static_cast<float>(i / kAtlasColumns + 1) * layout.cellHeight;
+    const float bottom =
+        static_cast<float>(style.height) - static_cast<float>(i / kAtlasColumns + 1) * layout.cellHeight;
     RasteriseShape(Transformed(shape, style.squash, left + layout.cellWidth * 0.5f, 1.0f, bottom), field);
   }
   if (style.glow > 0.0f) {

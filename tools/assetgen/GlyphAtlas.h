@@ -11,9 +11,9 @@
 #include <vector>
 
 #include "FontFace.h"
-#include "assets/FontAtlasTable.h"
 #include "GlyphShape.h"
 #include "Image.h"
+#include "assets/FontAtlasTable.h"
 
 inline constexpr int kAtlasColumns = kFontAtlasColumns;
 inline constexpr int kAtlasRows = kFontAtlasRows;
@@ -22,7 +22,7 @@ inline constexpr int kAtlasCells = kFontAtlasCells;
 struct AtlasCell {
   const FontFace* font = nullptr;  // null: an empty cell
   char32_t code = 0;
-  bool mirrored = false;           // drawn as in a mirror (left and right swapped)
+  bool mirrored = false;  // drawn as in a mirror (left and right swapped)
 };
 
 enum class CellPlacement {
@@ -31,15 +31,15 @@ enum class CellPlacement {
 };
 
 struct AtlasStyle {
-  int width = 512;              // atlas size in pixels
+  int width = 512;  // atlas size in pixels
   int height = 512;
-  float squash = 1.0f;          // horizontal scale of the drawn glyph
+  float squash = 1.0f;  // horizontal scale of the drawn glyph
   CellPlacement placement = CellPlacement::Baseline;
-  float fill = 0.86f;           // share of the cell height that the tallest extent takes
-  float margin = 2.0f;          // pixels kept clear inside each cell edge
-  float emboldenEm = 0.0f;      // outline growth as a share of the em
-  float glow = 0.0f;            // strength of a soft halo around the strokes (0: none)
-  float glowRadius = 3.0f;      // pixels
+  float fill = 0.86f;       // share of the cell height that the tallest extent takes
+  float margin = 2.0f;      // pixels kept clear inside each cell edge
+  float emboldenEm = 0.0f;  // outline growth as a share of the em
+  float glow = 0.0f;        // strength of a soft halo around the strokes (0: none)
+  float glowRadius = 3.0f;  // pixels
 };
 
 // The glyphs of an atlas in the size they are drawn, natural proportions (not
@@ -56,8 +56,7 @@ struct AtlasLayout {
 // coarsely for the outlines that become meshes.
 inline constexpr float kDrawTolerance = 0.08f;
 inline constexpr float kMeshTolerance = 0.35f;
-AtlasLayout LayOutAtlas(const std::vector<AtlasCell>& cells, const AtlasStyle& style,
-                        float tolerance = kDrawTolerance);
+AtlasLayout LayOutAtlas(const std::vector<AtlasCell>& cells, const AtlasStyle& style, float tolerance = kDrawTolerance);
 
 // The RGBA atlas picture of a layout.
 Image DrawAtlas(const AtlasLayout& layout);

@@ -3,12 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-Image::Image(int w, int h, int c)
-    : width(w), height(h), channels(c), pixels(static_cast<std::size_t>(w * h * c), 0) {}
+Image::Image(int w, int h, int c) : width(w), height(h), channels(c), pixels(static_cast<std::size_t>(w * h * c), 0) {}
 
-std::uint8_t* Image::At(int x, int y) {
-  return &pixels[static_cast<std::size_t>((y * width + x) * channels)];
-}
+std::uint8_t* Image::At(int x, int y) { return &pixels[static_cast<std::size_t>((y * width + x) * channels)]; }
 
 const std::uint8_t* Image::At(int x, int y) const {
   return &pixels[static_cast<std::size_t>((y * width + x) * channels)];

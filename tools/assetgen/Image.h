@@ -7,9 +7,9 @@
 #include <vector>
 
 struct Image {
-  int width = 0;     // pixels per row
-  int height = 0;    // rows
-  int channels = 0;  // bytes per pixel
+  int width = 0;                     // pixels per row
+  int height = 0;                    // rows
+  int channels = 0;                  // bytes per pixel
   std::vector<std::uint8_t> pixels;  // width x height x channels bytes, top row first
 
   Image() = default;

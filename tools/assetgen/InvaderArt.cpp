@@ -17,45 +17,15 @@ using Figure = std::array<std::string_view, kFigureRows>;
 // Our five visitors, '#' = lit.
 constexpr std::array<Figure, 5> kFigures = {{
     {"....####....",  // the jelly
-     "..########..",
-     ".##########.",
-     "##..####..##",
-     "############",
-     "...##..##...",
-     "..##.##.##..",
-     ".#..#..#..#."},
+     "..########..", ".##########.", "##..####..##", "############", "...##..##...", "..##.##.##..", ".#..#..#..#."},
     {"..#......#..",  // the beetle
-     "...#....#...",
-     "..########..",
-     ".##.####.##.",
-     "############",
-     "#.########.#",
-     "#.#......#.#",
-     "...##..##..."},
+     "...#....#...", "..########..", ".##.####.##.", "############", "#.########.#", "#.#......#.#", "...##..##..."},
     {".....##.....",  // the lantern
-     "....####....",
-     "..########..",
-     ".##.#..#.##.",
-     ".##########.",
-     "...#.##.#...",
-     "..#......#..",
-     ".#.#....#.#."},
+     "....####....", "..########..", ".##.#..#.##.", ".##########.", "...#.##.#...", "..#......#..", ".#.#....#.#."},
     {"#..........#",  // the horned one
-     ".#..####..#.",
-     "..########..",
-     ".###.##.###.",
-     "############",
-     "#.##....##.#",
-     "#..##..##..#",
-     "...#....#..."},
+     ".#..####..#.", "..########..", ".###.##.###.", "############", "#.##....##.#", "#..##..##..#", "...#....#..."},
     {"....####....",  // the saucer
-     "..########..",
-     ".##.##.##.##",
-     "############",
-     ".###.##.###.",
-     "..#......#..",
-     "............",
-     "............"},
+     "..########..", ".##.##.##.##", "############", ".###.##.###.", "..#......#..", "............", "............"},
 }};
 
 }  // namespace
@@ -69,13 +39,15 @@ Image DrawInvaderAtlas(int size) {
     int usedRows = 0;
     for (int r = 0; r < kFigureRows; ++r)
       if (figure[static_cast<std::size_t>(r)].find('#') != std::string_view::npos) usedRows = r + 1;
-    const int left = static_cast<int>(static_cast<float>(f) * cellWidth + (cellWidth - kFigureColumns * kBlockWidth) * 0.5f);
+    const int left =
+        static_cast<int>(static_cast<float>(f) * cellWidth + (cellWidth - kFigureColumns * kBlockWidth) * 0.5f);
     const int top = static_cast<int>((cellHeight - static_cast<float>(usedRows * kBlockHeight)) * 0.5f);
     for (int r = 0; r < usedRows; ++r)
       for (int c = 0; c < kFigureColumns; ++c)
         if (figure[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)] == '#')
           for (int y = 0; y < kBlockHeight; ++y)
-            for (int x = 0; x < kBlockWidth; ++x) field.At(left + c * kBlockWidth + x, top + r * kBlockHeight + y) = 1.0f;
+            for (int x = 0; x < kBlockWidth; ++x)
+              field.At(left + c * kBlockWidth + x, top + r * kBlockHeight + y) = 1.0f;
   }
   // A faint halo, as the glyphs have.
   const GreyField halo = Blur(field, 3.0f);

@@ -37,8 +37,8 @@ Image DrawLogo(const FontFace& font, int width, int height) {
   const Box2 box = BoundsOf(line);
   // Fit the line inside the halo's room.
   const float room = 2.0f * kHaloRadius + 2.0f;
-  const float scale = std::min((static_cast<float>(width) - room) / box.Width(),
-                               (static_cast<float>(height) - room) / box.Height());
+  const float scale =
+      std::min((static_cast<float>(width) - room) / box.Width(), (static_cast<float>(height) - room) / box.Height());
   const float offsetX = (static_cast<float>(width) - box.Width() * scale) * 0.5f - box.minX * scale;
   const float offsetY = (static_cast<float>(height) - box.Height() * scale) * 0.5f - box.minY * scale;
   line = Transformed(line, scale, offsetX, scale, offsetY);

@@ -71,7 +71,8 @@ struct PointLess {
 GlyphShape FilledBoundary(const GlyphShape& shape) {
   std::vector<Edge> edges;
   for (const Contour& c : shape.contours)
-    for (std::size_t i = 0; i < c.points.size(); ++i) edges.push_back(Edge{c.points[i], c.points[(i + 1) % c.points.size()]});
+    for (std::size_t i = 0; i < c.points.size(); ++i)
+      edges.push_back(Edge{c.points[i], c.points[(i + 1) % c.points.size()]});
   const Box2 box = BoundsOf(shape);
   const float snap = std::max(box.Width(), box.Height()) * 1e-3f + 1e-6f;
   const float probe = snap * 0.25f;

@@ -33,8 +33,7 @@ bool WritePng(const std::string& path, const Image& image) {
     return false;
   }
   std::vector<png_bytep> rows(static_cast<std::size_t>(image.height));
-  for (int y = 0; y < image.height; ++y)
-    rows[static_cast<std::size_t>(y)] = const_cast<png_bytep>(image.At(0, y));
+  for (int y = 0; y < image.height; ++y) rows[static_cast<std::size_t>(y)] = const_cast<png_bytep>(image.At(0, y));
   // libpng reports failures by a long jump back to here.
   if (setjmp(png_jmpbuf(png))) {
     png_destroy_write_struct(&png, &info);

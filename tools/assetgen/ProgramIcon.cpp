@@ -13,8 +13,8 @@ constexpr std::uint32_t kDirectoryBytes = 6;
 constexpr std::uint32_t kEntryBytes = 16;
 
 struct Stream {
-  int column;  // in cells
-  double head; // head position as a share of the height
+  int column;   // in cells
+  double head;  // head position as a share of the height
 };
 constexpr std::array<Stream, 3> kStreams = {{{1, 0.45}, {4, 0.95}, {6, 0.7}}};
 

@@ -66,13 +66,13 @@ MeshData MakeBox(const std::string& name, float width, float height, float depth
 
 MeshData MakeGeoSphere(const std::string& name, float radius, int subdivisions, bool smooth) {
   const float t = (1.0f + std::sqrt(5.0f)) * 0.5f;
-  std::vector<Vec> points = {{-1, t, 0}, {1, t, 0}, {-1, -t, 0}, {1, -t, 0}, {0, -1, t}, {0, 1, t},
-                             {0, -1, -t}, {0, 1, -t}, {t, 0, -1}, {t, 0, 1}, {-t, 0, -1}, {-t, 0, 1}};
+  std::vector<Vec> points = {{-1, t, 0},  {1, t, 0},  {-1, -t, 0}, {1, -t, 0}, {0, -1, t},  {0, 1, t},
+                             {0, -1, -t}, {0, 1, -t}, {t, 0, -1},  {t, 0, 1},  {-t, 0, -1}, {-t, 0, 1}};
   for (Vec& p : points) p = Unit(p);
-  std::vector<std::array<std::uint32_t, 3>> faces = {
-      {0, 11, 5}, {0, 5, 1}, {0, 1, 7}, {0, 7, 10}, {0, 10, 11}, {1, 5, 9}, {5, 11, 4},
-      {11, 10, 2}, {10, 7, 6}, {7, 1, 8}, {3, 9, 4}, {3, 4, 2}, {3, 2, 6}, {3, 6, 8},
-      {3, 8, 9}, {4, 9, 5}, {2, 4, 11}, {6, 2, 10}, {8, 6, 7}, {9, 8, 1}};
+  std::vector<std::array<std::uint32_t, 3>> faces = {{0, 11, 5}, {0, 5, 1},  {0, 1, 7},   {0, 7, 10}, {0, 10, 11},
+                                                     {1, 5, 9},  {5, 11, 4}, {11, 10, 2}, {10, 7, 6}, {7, 1, 8},
+                                                     {3, 9, 4},  {3, 4, 2},  {3, 2, 6},   {3, 6, 8},  {3, 8, 9},
+                                                     {4, 9, 5},  {2, 4, 11}, {6, 2, 10},  {8, 6, 7},  {9, 8, 1}};
   for (int s = 0; s < subdivisions; ++s) {
     std::map<std::pair<std::uint32_t, std::uint32_t>, std::uint32_t> middles;
     auto middle = [&](std::uint32_t a, std::uint32_t b) {
@@ -138,6 +138,7 @@ MeshData MakeCone(const std::string& name, float radius, float height, int sides
   const auto first = static_cast<std::uint32_t>(mesh.vertices.size());
   for (int i = 0; i < sides; ++i) mesh.Add(At(rim(i), down));
   for (int i = 0; i < sides; ++i)
-    mesh.AddTriangle(centre, first + static_cast<std::uint32_t>((i + 1) % sides), first + static_cast<std::uint32_t>(i));
+    mesh.AddTriangle(centre, first + static_cast<std::uint32_t>((i + 1) % sides),
+                     first + static_cast<std::uint32_t>(i));
   return mesh;
 }

@@ -38,10 +38,12 @@ std::unique_ptr<Mesh> StoredMesh(const MeshData& data) {
     st.insert(st.end(), v.st, v.st + 2);
     for (int k = 0; k < 3; ++k) sum[k] += v.position[k];
   }
-  for (std::uint32_t i : data.indices) corners.insert(corners.end(), data.vertices[i].normal, data.vertices[i].normal + 3);
+  for (std::uint32_t i : data.indices)
+    corners.insert(corners.end(), data.vertices[i].normal, data.vertices[i].normal + 3);
   auto count = [](const auto& v) { return static_cast<std::uint32_t>(v.size()); };
-  if (!mesh->positions.Assign(positions.data(), count(positions)) || !mesh->normals.Assign(normals.data(), count(normals)) ||
-      !mesh->texCoords.Assign(st.data(), count(st)) || !mesh->texCoords2.Assign(st.data(), count(st)) ||
+  if (!mesh->positions.Assign(positions.data(), count(positions)) ||
+      !mesh->normals.Assign(normals.data(), count(normals)) || !mesh->texCoords.Assign(st.data(), count(st)) ||
+      !mesh->texCoords2.Assign(st.data(), count(st)) ||
       !mesh->indices.Assign(data.indices.data(), count(data.indices)) ||
       !mesh->cornerNormals.Assign(corners.data(), count(corners)))
     return nullptr;

@@ -10,8 +10,8 @@
 #include "GlyphShape.h"
 
 struct CapTriangulation {
-  std::vector<Point2> points;             // every contour point once, contours in order
-  std::vector<std::uint32_t> triangles;   // 3 indices into points per triangle, counter-clockwise
+  std::vector<Point2> points;            // every contour point once, contours in order
+  std::vector<std::uint32_t> triangles;  // 3 indices into points per triangle, counter-clockwise
 };
 
 // Expects filled contours counter-clockwise and holes clockwise (as FontFace

@@ -8,9 +8,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
-#include <cstdint>
 #include <fstream>
 #include <iterator>
 #include <map>
@@ -21,7 +21,11 @@
 #include "assets/MeshSet.h"
 #include "assets/ResourceContainer.h"
 #include "assets/Texture.h"
+#include "support/AssetTable.h"
 #include "support/CaseName.h"
+
+// Found by argument lookup: the table's record lives in the global namespace.
+DRZ_PRINT_CASE_BY_NAME(ExpectedAsset)
 
 namespace {
 
@@ -45,31 +49,10 @@ void ExpectStoredHeader(const std::vector<std::uint8_t>& container, std::uint32_
 
 // ---- textures
 
-struct TextureCase {
-  const char* name;
-  const char* file;
-  int width, height, channels;
-  const char* storedName;
-  std::uint32_t payloadBytes;
-};
-DRZ_PRINT_CASE_BY_NAME(TextureCase)
-
-const TextureCase kTextures[] = {
-    {"BAR", "BAR.tex", 256, 256, 3, "", 196622},
-    {"COURIER", "COURIER.tex", 512, 512, 4, "courier-a.bmp", 1048616},
-    {"F", "F.tex", 256, 256, 4, "font1-a.bmp", 262182},
-    {"INVADERS", "INVADERS.tex", 512, 512, 4, "invaders-a.bmp", 1048617},
-    {"LOGO", "LOGO.tex", 256, 64, 4, "logo.bmp", 65571},
-    {"MATRIX", "MATRIX.tex", 512, 512, 4, "matrix-a.bmp", 1048615},
-    {"MCODE", "MCODE.tex", 512, 512, 4, "mcode-a.bmp", 1048614},
-    {"VELDRA", "VELDRA.tex", 512, 512, 4, "veldra-a.bmp", 1048615},
-    {"SPARK", "SPARK.tex", 32, 32, 4, "spark-a.bmp", 4134},
-};
-
-class EmbeddedTexture : public ::testing::TestWithParam<TextureCase> {};
+class EmbeddedTexture : public ::testing::TestWithParam<ExpectedAsset> {};
 
 TEST_P(EmbeddedTexture, DecodesWithTheExpectedShape) {
-  const TextureCase& c = GetParam();
+  const ExpectedAsset& c = GetParam();
   const std::vector<std::uint8_t> container = ReadResource(c.file);
   ExpectStoredHeader(container, c.payloadBytes);
   Texture texture;
@@ -77,11 +60,12 @@ TEST_P(EmbeddedTexture, DecodesWithTheExpectedShape) {
   EXPECT_EQ(texture.Width(), c.width);
   EXPECT_EQ(texture.Height(), c.height);
   EXPECT_EQ(texture.Channels(), c.channels);
-  EXPECT_EQ(texture.Name(), c.storedName);
+  EXPECT_EQ(texture.Name(), c.textureName);
   EXPECT_EQ(texture.PixelBytes(), static_cast<std::uint32_t>(c.width * c.height * c.channels));
 }
 
-INSTANTIATE_TEST_SUITE_P(All, EmbeddedTexture, ::testing::ValuesIn(kTextures), CaseName<TextureCase>);
+INSTANTIATE_TEST_SUITE_P(All, EmbeddedTexture, ::testing::ValuesIn(ExpectedAssetsOfKind(false)),
+                         CaseName<ExpectedAsset>);
 
 void LoadTexture(const char* file, Texture& texture) {
   const std::vector<std::uint8_t> container = ReadResource(file);
@@ -98,7 +82,8 @@ struct CellInk {
 
 CellInk InkOfCell(const Texture& t, int cell) {
   const double cw = t.Width() / 12.0, ch = t.Height() / 8.0;
-  const int x0 = static_cast<int>(std::ceil(cw * (cell % 12))), x1 = static_cast<int>(std::floor(cw * (cell % 12 + 1))) - 1;
+  const int x0 = static_cast<int>(std::ceil(cw * (cell % 12))),
+            x1 = static_cast<int>(std::floor(cw * (cell % 12 + 1))) - 1;
   // Cell rows count from the top; the pixels are stored bottom row first.
   const int top = static_cast<int>(ch * (cell / 12)), bottom = static_cast<int>(ch * (cell / 12 + 1)) - 1;
   CellInk ink;
@@ -115,7 +100,7 @@ CellInk InkOfCell(const Texture& t, int cell) {
 struct AtlasCase {
   const char* name;
   const char* file;
-  int firstEmpty;  // cells from here on are blank (96: none)
+  int firstEmpty;   // cells from here on are blank (96: none)
   bool spaceFirst;  // cell 0 is the blank space of the text layout
 };
 DRZ_PRINT_CASE_BY_NAME(AtlasCase)
@@ -180,33 +165,7 @@ TEST(Spark, GlowsInTheMiddleAndFadesToNothingAtTheRim) {
 
 // ---- mesh sets
 
-struct MeshSetCase {
-  const char* name;
-  const char* file;
-  std::vector<std::string> names;
-  bool glyphs;  // extruded glyphs: centred, about one cell (10 units) high
-};
-DRZ_PRINT_CASE_BY_NAME(MeshSetCase)
-
-std::vector<std::string> Numbered(const char* first, int count) {
-  std::vector<std::string> names;
-  if (first) names.push_back(first);
-  for (int i = 1; static_cast<int>(names.size()) < count; ++i) {
-    char name[16];
-    std::snprintf(name, sizeof name, "Mesh%02d", i);
-    names.push_back(name);
-  }
-  return names;
-}
-
-const MeshSetCase kMeshSets[] = {
-    {"COURIER_MHG", "COURIER.MHG", Numbered("Text01", 40), true},
-    {"MATRIX_MHG", "MATRIX.MHG", Numbered(nullptr, 32), true},
-    {"MCODE_MHG", "MCODE.MHG", Numbered(nullptr, 38), true},
-    {"INVADERS_MHG", "INVADERS.MHG", {"Box02", "GeoSphere01", "Cone01", "GeoSphere02", "Cone02"}, false},
-};
-
-class EmbeddedMeshSet : public ::testing::TestWithParam<MeshSetCase> {
+class EmbeddedMeshSet : public ::testing::TestWithParam<ExpectedAsset> {
  protected:
   void SetUp() override {
     container_ = ReadResource(GetParam().file);
@@ -219,8 +178,10 @@ class EmbeddedMeshSet : public ::testing::TestWithParam<MeshSetCase> {
 
 TEST_P(EmbeddedMeshSet, HoldsTheNamedMeshes) {
   ExpectStoredHeader(container_, StatedSize(container_));
-  ASSERT_EQ(set_.Count(), GetParam().names.size());
-  for (std::uint32_t i = 0; i < set_.Count(); ++i) EXPECT_EQ(set_.MeshAt(i)->Name(), GetParam().names[i]);
+  const std::vector<std::string> names = ExpectedMeshNames(GetParam().name);
+  ASSERT_EQ(set_.Count(), GetParam().meshCount);
+  ASSERT_EQ(names.size(), GetParam().meshCount);
+  for (std::uint32_t i = 0; i < set_.Count(); ++i) EXPECT_EQ(set_.MeshAt(i)->Name(), names[i]);
 }
 
 template <typename T>
@@ -276,7 +237,7 @@ TEST_P(EmbeddedMeshSet, HasExactBoundsAndASensibleSize) {
     float extra = 0.0f;
     std::memcpy(&extra, &mesh.extraValue, sizeof extra);
     EXPECT_GT(extra, 0.0f);
-    if (GetParam().glyphs) EXPECT_GT(std::max(hi[0] - lo[0], hi[1] - lo[1]), 3.0f);
+    if (HoldsGlyphMeshes(GetParam())) EXPECT_GT(std::max(hi[0] - lo[0], hi[1] - lo[1]), 3.0f);
   }
 }
 
@@ -299,8 +260,10 @@ TEST_P(EmbeddedMeshSet, MeshesAreClosedWithOutwardNormals) {
       ++edges[{a, b}];
       ++edges[{b, c}];
       ++edges[{c, a}];
-      const float ux = std::get<0>(b) - std::get<0>(a), uy = std::get<1>(b) - std::get<1>(a), uz = std::get<2>(b) - std::get<2>(a);
-      const float vx = std::get<0>(c) - std::get<0>(a), vy = std::get<1>(c) - std::get<1>(a), vz = std::get<2>(c) - std::get<2>(a);
+      const float ux = std::get<0>(b) - std::get<0>(a), uy = std::get<1>(b) - std::get<1>(a),
+                  uz = std::get<2>(b) - std::get<2>(a);
+      const float vx = std::get<0>(c) - std::get<0>(a), vy = std::get<1>(c) - std::get<1>(a),
+                  vz = std::get<2>(c) - std::get<2>(a);
       const float gx = uy * vz - uz * vy, gy = uz * vx - ux * vz, gz = ux * vy - uy * vx;
       float dot = 0.0f;
       for (std::uint32_t k = 0; k < 3; ++k) {
@@ -319,6 +282,7 @@ TEST_P(EmbeddedMeshSet, MeshesAreClosedWithOutwardNormals) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(All, EmbeddedMeshSet, ::testing::ValuesIn(kMeshSets), CaseName<MeshSetCase>);
+INSTANTIATE_TEST_SUITE_P(All, EmbeddedMeshSet, ::testing::ValuesIn(ExpectedAssetsOfKind(true)),
+                         CaseName<ExpectedAsset>);
 
 }  // namespace

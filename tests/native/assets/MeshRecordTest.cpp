@@ -5,8 +5,8 @@
 #include "assets/MeshSet.h"
 #include "assets/PrimitiveKind.h"
 #include "assets/Texture.h"
-#include "native/assets/StoredBytes.h"
 #include "support/CaseName.h"
+#include "support/StoredBytes.h"
 
 namespace {
 
@@ -17,9 +17,9 @@ std::unique_ptr<Mesh> Triangle(const char* name) {
   EXPECT_EQ(mesh->AllocateVertices(3, true, true, false, true), S_OK);
   EXPECT_EQ(mesh->AllocatePrimitives(kPrimitiveTriangles, 1), S_OK);
   for (std::uint32_t v = 0; v < 3; ++v) {
-    EXPECT_EQ(mesh->SetVertex(v, 0.5f * static_cast<float>(v), 1.0f, static_cast<float>(v), -static_cast<float>(v),
-                              2.0f),
-              S_OK);
+    EXPECT_EQ(
+        mesh->SetVertex(v, 0.5f * static_cast<float>(v), 1.0f, static_cast<float>(v), -static_cast<float>(v), 2.0f),
+        S_OK);
     mesh->normals[3 * v + 2] = 1.0f;
     mesh->indices[v] = v;
   }
@@ -68,9 +68,15 @@ struct PrimitiveCase {
 DRZ_PRINT_CASE_BY_NAME(PrimitiveCase)
 
 const PrimitiveCase kPrimitiveCases[] = {
-    {"points without indices", 0, 5, 0}, {"points", 1, 5, 5},      {"line strip", 2, 3, 4},
-    {"line loop", 3, 3, 3},              {"lines", 4, 3, 6},       {"triangle strip", 5, 3, 5},
-    {"triangle fan", 6, 3, 5},           {"triangles", 7, 24, 72}, {"quad strip", 8, 3, 8},
+    {"points without indices", 0, 5, 0},
+    {"points", 1, 5, 5},
+    {"line strip", 2, 3, 4},
+    {"line loop", 3, 3, 3},
+    {"lines", 4, 3, 6},
+    {"triangle strip", 5, 3, 5},
+    {"triangle fan", 6, 3, 5},
+    {"triangles", 7, 24, 72},
+    {"quad strip", 8, 3, 8},
     {"quads", 9, 3, 12},
 };
 
@@ -85,8 +91,7 @@ TEST_P(AllocatePrimitivesCases, SizesIndicesAndCornerNormals) {
   EXPECT_EQ(mesh.cornerNormals.Length(), 3 * GetParam().entries);
 }
 
-INSTANTIATE_TEST_SUITE_P(Kinds, AllocatePrimitivesCases, ::testing::ValuesIn(kPrimitiveCases),
-                         CaseName<PrimitiveCase>);
+INSTANTIATE_TEST_SUITE_P(Kinds, AllocatePrimitivesCases, ::testing::ValuesIn(kPrimitiveCases), CaseName<PrimitiveCase>);
 
 TEST(Mesh, AllocatePrimitivesRefusesAnUnknownKind) {
   Mesh mesh;
@@ -170,8 +175,7 @@ const SetRefusalCase kSetRefusals[] = {
     {"count beyond the records", E_INVALIDARG, [](Bytes& r) { PutU32(r, 2, 0xFFFFFFFFu); }},
     {"last record cut short", E_INVALIDARG, [](Bytes& r) { r.resize(r.size() - 1); }},
     {"record header cut short", E_INVALIDARG, [](Bytes& r) { r.resize(6 + 50); }},
-    {"index length above capacity", E_INVALIDARG,
-     [](Bytes& r) { PutU32(r, 6 + 96 + 48 + 48 + 36 + 36 + 12 + 8, 4); }},
+    {"index length above capacity", E_INVALIDARG, [](Bytes& r) { PutU32(r, 6 + 96 + 48 + 48 + 36 + 36 + 12 + 8, 4); }},
 };
 
 class MeshSetRefusal : public ::testing::TestWithParam<SetRefusalCase> {};

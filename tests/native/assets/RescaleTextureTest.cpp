@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "assets/Texture.h"
-#include "native/assets/StoredBytes.h"
+#include "support/StoredBytes.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "assets/Texture.h"
-#include "native/assets/StoredBytes.h"
 #include "support/CaseName.h"
+#include "support/StoredBytes.h"
 
 namespace {
 
@@ -70,17 +70,32 @@ struct RefusalCase {
 DRZ_PRINT_CASE_BY_NAME(RefusalCase)
 
 const RefusalCase kRefusals[] = {
-    {"header length beyond the container", E_INVALIDARG, [](Bytes& c) { c[0] = 200; c.resize(100); }},
-    {"header length beyond a tiny container", E_INVALIDARG, [](Bytes& c) { c[0] = 12; c.resize(9); }},
+    {"header length beyond the container", E_INVALIDARG,
+     [](Bytes& c) {
+       c[0] = 200;
+       c.resize(100);
+     }},
+    {"header length beyond a tiny container", E_INVALIDARG,
+     [](Bytes& c) {
+       c[0] = 12;
+       c.resize(9);
+     }},
     {"header length below eight", E_INVALIDARG, [](Bytes& c) { c[0] = 3; }},
     {"container shorter than a header", E_INVALIDARG, [](Bytes& c) { c.resize(5); }},
-    {"corrupt stream", E_INVALIDARG, [](Bytes& c) { c[8] ^= 0xFF; c[9] ^= 0xFF; }},
+    {"corrupt stream", E_INVALIDARG,
+     [](Bytes& c) {
+       c[8] ^= 0xFF;
+       c[9] ^= 0xFF;
+     }},
     {"truncated stream", E_INVALIDARG, [](Bytes& c) { c.resize(c.size() - 6); }},
     {"stream inflating past the stated size", E_INVALIDARG, [](Bytes& c) { PutU32(c, 4, 20); }},
     {"stated size no stream could reach", E_INVALIDARG, [](Bytes& c) { PutU32(c, 4, 0xFFFFFFFFu); }},
     {"stated size zero", E_INVALIDARG, [](Bytes& c) { PutU32(c, 4, 0); }},
     {"empty payload", E_INVALIDARG, [](Bytes& c) { c.resize(8); }},
-    {"payload of another record", E_FAIL, [](Bytes& c) { c = MakeContainer(Bytes{'#', 1, 0, 0, 0, 0}, true); }},
+    {"payload of another record", E_FAIL,
+     [](Bytes& c) {
+       c = MakeContainer(Bytes{'#', 1, 0, 0, 0, 0}, true);
+     }},
 };
 
 class ContainerRefusal : public ::testing::TestWithParam<RefusalCase> {};

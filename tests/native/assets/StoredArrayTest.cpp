@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "native/assets/StoredBytes.h"
 #include "support/CaseName.h"
+#include "support/StoredBytes.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "native/assets/StoredBytes.h"
 #include "support/CaseName.h"
+#include "support/StoredBytes.h"
 
 namespace {
 
@@ -101,8 +101,16 @@ const RefusalCase kRefusals[] = {
     {"two channels", E_INVALIDARG, [](Bytes& r) { r[10] = 2; }},
     {"five channels", E_INVALIDARG, [](Bytes& r) { r[10] = 5; }},
     {"width beyond 31 bits", E_INVALIDARG, [](Bytes& r) { PutU32(r, 2, 0x80000000u); }},
-    {"size overflowing 32 bits", E_INVALIDARG, [](Bytes& r) { PutU32(r, 2, 65536); PutU32(r, 6, 65536); }},
-    {"name length beyond the data", E_INVALIDARG, [](Bytes& r) { PutU32(r, 14, 100000); PutU32(r, 22, 100000); }},
+    {"size overflowing 32 bits", E_INVALIDARG,
+     [](Bytes& r) {
+       PutU32(r, 2, 65536);
+       PutU32(r, 6, 65536);
+     }},
+    {"name length beyond the data", E_INVALIDARG,
+     [](Bytes& r) {
+       PutU32(r, 14, 100000);
+       PutU32(r, 22, 100000);
+     }},
     {"name length above its capacity", E_INVALIDARG, [](Bytes& r) { PutU32(r, 22, 9); }},
     {"pixel block a whole row short", E_INVALIDARG, [](Bytes& r) { r.resize(r.size() - 16 * 4); }},
     {"pixel block missing entirely", E_INVALIDARG, [](Bytes& r) { r.resize(14 + 12 + 4); }},

@@ -13,10 +13,10 @@ void ExpectCell(unsigned char code, float s0, float s1, float t0, float t1) {
 }
 
 TEST(FontAtlasTable, CellsRunRowByRowFromTheTopLeft) {
-  ExpectCell(' ', 0.0f, kTwelfth, 0.875f, 1.0f);                // cell 0
-  ExpectCell('0', 4 * kTwelfth, 5 * kTwelfth, 0.75f, 0.875f);   // cell 16: column 4, row 1
-  ExpectCell('~', 11 * kTwelfth, 1.0f, 0.0f, 0.125f);           // cell 95, bottom right
-  ExpectCell('}', 9 * kTwelfth, 10 * kTwelfth, 0.0f, 0.125f);   // cell 93
+  ExpectCell(' ', 0.0f, kTwelfth, 0.875f, 1.0f);               // cell 0
+  ExpectCell('0', 4 * kTwelfth, 5 * kTwelfth, 0.75f, 0.875f);  // cell 16: column 4, row 1
+  ExpectCell('~', 11 * kTwelfth, 1.0f, 0.0f, 0.125f);          // cell 95, bottom right
+  ExpectCell('}', 9 * kTwelfth, 10 * kTwelfth, 0.0f, 0.125f);  // cell 93
 }
 
 TEST(FontAtlasTable, QuotesUseTheirLaterCells) {
@@ -25,9 +25,9 @@ TEST(FontAtlasTable, QuotesUseTheirLaterCells) {
 }
 
 TEST(FontAtlasTable, CharactersWithoutACellAreAllZero) {
-  for (unsigned char code : {static_cast<unsigned char>('`'), static_cast<unsigned char>(0),
-                             static_cast<unsigned char>(31), static_cast<unsigned char>(127),
-                             static_cast<unsigned char>(128), static_cast<unsigned char>(255)}) {
+  for (unsigned char code :
+       {static_cast<unsigned char>('`'), static_cast<unsigned char>(0), static_cast<unsigned char>(31),
+        static_cast<unsigned char>(127), static_cast<unsigned char>(128), static_cast<unsigned char>(255)}) {
     ExpectCell(code, 0, 0, 0, 0);
   }
 }

@@ -8,7 +8,7 @@
 #include "assets/PrimitiveKind.h"
 #include "assets/ResourceContainer.h"
 #include "assets/Texture.h"
-#include "win/assets/AssetTable.h"
+#include "support/AssetTable.h"
 
 // Decodes a container into the record the table names and checks it.
 inline void CheckAsset(const ExpectedAsset& expected, const std::uint8_t* container, std::uint32_t size) {

@@ -27,8 +27,8 @@ void WINAPI CountDrawElements(GLenum mode, GLsizei count, GLenum type, const voi
   g_drawElements(mode, count, type, indices);
 }
 
-void WINAPI CountTexImage(GLenum target, GLint level, GLint internal, GLsizei w, GLsizei h, GLint border,
-                          GLenum format, GLenum type, const void* pixels) {
+void WINAPI CountTexImage(GLenum target, GLint level, GLint internal, GLsizei w, GLsizei h, GLint border, GLenum format,
+                          GLenum type, const void* pixels) {
   ++g_counter->texImage;
   g_texImage(target, level, internal, w, h, border, format, type, pixels);
 }

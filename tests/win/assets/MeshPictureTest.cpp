@@ -52,8 +52,8 @@ ScreenBox ProjectBounds(const Mesh& mesh) {
 }
 
 struct PictureStats {
-  int inside = 0;   // drawn pixels within the projected box
-  int outside = 0;  // drawn pixels beyond it
+  int inside = 0;        // drawn pixels within the projected box
+  int outside = 0;       // drawn pixels beyond it
   std::set<int> shades;  // distinct colours of the drawn pixels
 };
 

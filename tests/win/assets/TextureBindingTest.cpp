@@ -12,11 +12,14 @@ namespace {
 
 class TextureBinding : public ::testing::Test {
  protected:
-  void SetUp() override { ASSERT_TRUE(window_.Ready()); ASSERT_TRUE(calls_.Installed()); }
+  void SetUp() override {
+    ASSERT_TRUE(window_.Ready());
+    ASSERT_TRUE(calls_.Installed());
+  }
 
   // A texture of one colour with a name, ready to bind.
-  static void Fill(Texture& texture, std::int32_t width, std::int32_t height, std::int32_t channels,
-                   std::uint8_t value, const char* name) {
+  static void Fill(Texture& texture, std::int32_t width, std::int32_t height, std::int32_t channels, std::uint8_t value,
+                   const char* name) {
     const std::vector<std::uint8_t> pixels(static_cast<std::size_t>(width * height * channels), value);
     ASSERT_EQ(texture.SetImage(width, height, channels, pixels.data()), S_OK);
     ASSERT_EQ(texture.SetName(name), S_OK);

@@ -8,8 +8,10 @@
 #include "assets/Mesh.h"
 #include "assets/RenderContext.h"
 #include "assets/ResourceLoading.h"
-#include "native/assets/StoredBytes.h"
+#include "assets/TextureCache.h"
 #include "support/CaseName.h"
+#include "support/FailingAllocation.h"
+#include "support/StoredBytes.h"
 #include "win/assets/GLTestWindow.h"
 
 namespace {
@@ -66,6 +68,37 @@ TEST_F(TextureCacheTest, LoadsOnceThenFindsByName) {
   EXPECT_EQ(context_.GetTexture("tile.tex", &again), S_FALSE);
   EXPECT_EQ(again, first);
   EXPECT_EQ(context_.Cache().Count(), 1u);
+}
+
+// Each allocation of a first load made to fail in turn: the load reports a
+// failure (the source tried last decides which) and caches nothing, or, once
+// no allocation fails, loads; nothing escapes as an exception.
+TEST_F(TextureCacheTest, RunningOutOfMemoryIsAResultAndCachesNothing) {
+  const char* kLongName = "tile-with-a-long-name.tex";  // too long to be kept without an allocation
+  ASSERT_TRUE(CopyFileA("tile.tex", kLongName, FALSE));
+  int failures = 0;
+  for (std::int64_t skip = 0; skip < 100000; ++skip) {
+    TextureCache cache;
+    Texture* texture = nullptr;
+    HRESULT result = E_FAIL;
+    bool failed = false;
+    {
+      FailingAllocation failing(skip);
+      EXPECT_NO_THROW(result = cache.GetTexture(kLongName, &texture)) << "allocation " << skip;
+      failed = failing.Happened();
+    }
+    if (!failed) {
+      EXPECT_EQ(result, S_OK);
+      EXPECT_EQ(cache.Count(), 1u);
+      break;
+    }
+    ++failures;
+    EXPECT_TRUE(FAILED(result)) << "allocation " << skip;
+    EXPECT_EQ(texture, nullptr);
+    EXPECT_EQ(cache.Count(), 0u);
+  }
+  EXPECT_GT(failures, 0);
+  DeleteFileA(kLongName);
 }
 
 TEST_F(TextureCacheTest, NamesDifferByCase) {

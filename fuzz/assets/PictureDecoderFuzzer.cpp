@@ -1,0 +1,22 @@
+// Feeds arbitrary bytes to one picture decoder (chosen when building: see
+// fuzz/assets/CMakeLists.txt). Whatever it accepts must be a whole picture of
+// the size it reports, and whatever it refuses must leave no picture behind.
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+
+#include "assets/image/PictureDecoders.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  DecodedPicture picture;
+  const HRESULT result = DRZ_FUZZED_DECODER(data, size, picture);
+  if (SUCCEEDED(result)) {
+    if (picture.width == 0 || picture.height == 0 ||
+        picture.bgra.size() != std::size_t{picture.width} * picture.height * kBytesPerDecodedPixel) {
+      std::abort();
+    }
+  } else if (!picture.bgra.empty() || picture.width != 0 || picture.height != 0) {
+    std::abort();
+  }
+  return 0;
+}
