@@ -7,8 +7,8 @@ struct CharacterSetEntry {
 };
 
 constexpr CharacterSetEntry kCharacterSets[kCharacterSetCount] = {
-    {"Matrix1", GlyphGroup::A},  {"Matrix2", GlyphGroup::B}, {"Binary", GlyphGroup::C},
-    {"All chars", GlyphGroup::C}, {"Numeric", GlyphGroup::C}, {"Symbols", GlyphGroup::C},
+    {"Matrix1", GlyphGroup::A},   {"Matrix2", GlyphGroup::B},       {"Binary", GlyphGroup::C},
+    {"All chars", GlyphGroup::C}, {"Numeric", GlyphGroup::C},       {"Symbols", GlyphGroup::C},
     {"Alphabet", GlyphGroup::C},  {"Alpha-numeric", GlyphGroup::C}, {"Invaders", GlyphGroup::D},
 };
 

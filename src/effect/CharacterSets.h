@@ -25,12 +25,12 @@ inline constexpr std::int32_t kCharacterSetCount = 9;
 
 // Atlas cells that the sets single out (group C layout).
 inline constexpr std::int32_t kAtlasCells = 96;
-inline constexpr std::int32_t kCellDigitZero = 16;   // "0"
-inline constexpr std::int32_t kDigitCount = 10;      // "0" to "9"
-inline constexpr std::int32_t kCellLetterA = 33;     // "A"
-inline constexpr std::int32_t kLetterCount = 26;     // "A" to "Z"
-inline constexpr std::int32_t kSymbolCells = 16;     // space and "!" to "/"
-inline constexpr std::int32_t kInvaderFigures = 5;   // cells 0 to 4 of atlas D
+inline constexpr std::int32_t kCellDigitZero = 16;  // "0"
+inline constexpr std::int32_t kDigitCount = 10;     // "0" to "9"
+inline constexpr std::int32_t kCellLetterA = 33;    // "A"
+inline constexpr std::int32_t kLetterCount = 26;    // "A" to "Z"
+inline constexpr std::int32_t kSymbolCells = 16;    // space and "!" to "/"
+inline constexpr std::int32_t kInvaderFigures = 5;  // cells 0 to 4 of atlas D
 
 // The group of a character set; values outside 0 to 8 behave like "All chars".
 GlyphGroup GroupOfCharacterSet(std::int32_t characterSet);

@@ -1,17 +1,12 @@
 #include "effect/EffectOptions.h"
 
-#include <cstring>
-
 #include "COMMON/EncodedText.h"
+#include "effect/EffectOptionTable.h"
 
 namespace {
 constexpr float kByteScale = 255.0f;
 constexpr float kSlowestFallSpeed = 0.1f;
 
-void CopyMessage(char (&line)[kMessageCapacity], const char* text) {
-  std::strncpy(line, text, kMessageCapacity - 1);
-  line[kMessageCapacity - 1] = '\0';
-}
 }  // namespace
 
 Vector3 ColorVector(COLORREF color) {
@@ -29,11 +24,9 @@ void UpdateColorVectors(const EffectOptions& options, ColorVectors& colors) {
   colors.noise = ColorVector(options.noiseColor);
 }
 
-void SetEffectDefaults(EffectOptions& options) {
-  options = EffectOptions{};
-  CopyMessage(options.messageLine1, DefaultMessageLine1().c_str());
-  CopyMessage(options.messageLine2, DefaultMessageLine2().c_str());
-}
+EffectOptions::EffectOptions() { ApplyOptionDefaults(EffectOptionTable(), this); }
+
+void SetEffectDefaults(EffectOptions& options) { ApplyOptionDefaults(EffectOptionTable(), &options); }
 
 void SanitizeLoadedOptions(EffectOptions& options) {
   // Written so that a NaN, for which every comparison is false, is replaced too.

@@ -1,7 +1,8 @@
 #pragma once
-// The sixteen options of the glyph rain, in the order in which they are
-// stored (entries 100 to 115 of the settings store), with their defaults, and
-// the float copies of the four colours that the scene draws with.
+// The sixteen options of the glyph rain and the float copies of the four
+// colours that the scene draws with. Their entries in the settings store
+// (100 to 115) and their defaults are those of the effect's option table
+// (EffectOptionTable.h).
 
 #include <cstdint>
 #include <string>
@@ -16,22 +17,25 @@ inline constexpr int kEffectOptionCount = 16;
 enum Glyph3DMode : std::int32_t { Glyph3DDisable = 0, Glyph3DEnabled = 1, Glyph3DMirrory = 2 };
 
 struct EffectOptions {
-  std::int32_t glyph3DMode = Glyph3DEnabled;  // 0 flat only, 1 untextured meshes, 2 reflective meshes
-  std::int32_t sparks = 1;                    // a stream head gets a glow sprite with chance 20 in 100
-  std::int32_t backgroundNoise = 1;           // random dots behind the glyphs
-  COLORREF baseColor = ColorRef(100, 225, 117);    // trail glyphs
-  COLORREF highlightColor = ColorRef(200, 255, 217);  // stream heads, message and overlays
-  COLORREF backgroundColor = ColorRef(0, 24, 0);   // clear colour
-  COLORREF noiseColor = ColorRef(0, 0, 0);         // noise dots
-  std::int32_t density = 10000;               // live glyph cells up to which streams are spawned
-  std::int32_t backgroundLines = 1;           // thin falling lines behind the glyphs
-  std::int32_t hallucinogenic = 0;            // fade instead of clear, every frame drawn twice
-  std::int32_t glyphRotation = 0;             // one cell in ten spins about the vertical axis
-  std::int32_t characterSet = 0;              // 0 to 8, see CharacterSets.h
-  float fallSpeed = 1.0f;                     // multiplies the frame time; above 0 when running
-  float zoomSpeed = 10.0f;                    // scene units per simulated second toward the viewer
-  char messageLine1[kMessageCapacity] = {};   // upper line of the intro message
-  char messageLine2[kMessageCapacity] = {};   // lower line of the intro message
+  // Every option at its default, the message lines at the default texts.
+  EffectOptions();
+
+  std::int32_t glyph3DMode{};             // 0 flat only, 1 untextured meshes, 2 reflective meshes
+  std::int32_t sparks{};                  // a stream head gets a glow sprite with chance 20 in 100
+  std::int32_t backgroundNoise{};         // random dots behind the glyphs
+  COLORREF baseColor{};                   // trail glyphs
+  COLORREF highlightColor{};              // stream heads, message and overlays
+  COLORREF backgroundColor{};             // clear colour
+  COLORREF noiseColor{};                  // noise dots
+  std::int32_t density{};                 // live glyph cells up to which streams are spawned
+  std::int32_t backgroundLines{};         // thin falling lines behind the glyphs
+  std::int32_t hallucinogenic{};          // fade instead of clear, every frame drawn twice
+  std::int32_t glyphRotation{};           // one cell in ten spins about the vertical axis
+  std::int32_t characterSet{};            // 0 to 8, see CharacterSets.h
+  float fallSpeed{};                      // multiplies the frame time; above 0 when running
+  float zoomSpeed{};                      // scene units per simulated second toward the viewer
+  char messageLine1[kMessageCapacity]{};  // upper line of the intro message
+  char messageLine2[kMessageCapacity]{};  // lower line of the intro message
 };
 
 // The four colours as floats from 0 to 1, in the order base, highlight,

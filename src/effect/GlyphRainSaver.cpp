@@ -5,43 +5,12 @@
 #include "assets/ResourceLoading.h"
 #include "config/SettingsStore.h"
 #include "effect/CharacterSets.h"
+#include "effect/EffectOptionTable.h"
 #include "effect/EffectResources.h"
 
-namespace {
-
-// Offsets of the options from the first entry the host passes (100).
-enum OptionEntry : int {
-  EntryGlyph3DMode,
-  EntrySparks,
-  EntryBackgroundNoise,
-  EntryBaseColor,
-  EntryHighlightColor,
-  EntryBackgroundColor,
-  EntryNoiseColor,
-  EntryDensity,
-  EntryBackgroundLines,
-  EntryHallucinogenic,
-  EntryGlyphRotation,
-  EntryCharacterSet,
-  EntryFallSpeed,
-  EntryZoomSpeed,
-  EntryMessageLine1,
-  EntryMessageLine2,
-};
-static_assert(EntryMessageLine2 + 1 == kEffectOptionCount, "one entry per option");
-
-// Colours are stored as 32-bit integers.
-void ExchangeColor(bool save, HKEY key, int group, int index, COLORREF& color) {
-  auto value = static_cast<std::int32_t>(color);
-  if (ExchangeInteger(save, key, group, index, value) && !save) {
-    color = static_cast<COLORREF>(value);
-  }
-}
-
-}  // namespace
-
-GlyphRainSaver::GlyphRainSaver(const ClockSource& clock)
+GlyphRainSaver::GlyphRainSaver(const ClockSource& clock, std::optional<std::uint32_t> seed)
     : clock_(clock),
+      seed_(seed),
       sceneClock_(clock),
       frameClock_(clock),
       logoClock_(clock),
@@ -50,10 +19,7 @@ GlyphRainSaver::GlyphRainSaver(const ClockSource& clock)
   SetDefaults(nullptr, 0);
 }
 
-GlyphRainSaver::~GlyphRainSaver() {
-  ReleaseGLContext();
-  streams_.DeleteCells();
-}
+GlyphRainSaver::~GlyphRainSaver() { ReleaseGLContext(); }
 
 void GlyphRainSaver::SetDefaults(HWND, int) {
   SetEffectDefaults(options);
@@ -61,23 +27,7 @@ void GlyphRainSaver::SetDefaults(HWND, int) {
 }
 
 int GlyphRainSaver::PersistOptions(HWND, bool save, HKEY key, int group, int firstEntry) {
-  EffectOptions& o = options;
-  ExchangeInteger(save, key, group, firstEntry + EntryGlyph3DMode, o.glyph3DMode);
-  ExchangeInteger(save, key, group, firstEntry + EntrySparks, o.sparks);
-  ExchangeInteger(save, key, group, firstEntry + EntryBackgroundNoise, o.backgroundNoise);
-  ExchangeColor(save, key, group, firstEntry + EntryBaseColor, o.baseColor);
-  ExchangeColor(save, key, group, firstEntry + EntryHighlightColor, o.highlightColor);
-  ExchangeColor(save, key, group, firstEntry + EntryBackgroundColor, o.backgroundColor);
-  ExchangeColor(save, key, group, firstEntry + EntryNoiseColor, o.noiseColor);
-  ExchangeInteger(save, key, group, firstEntry + EntryDensity, o.density);
-  ExchangeInteger(save, key, group, firstEntry + EntryBackgroundLines, o.backgroundLines);
-  ExchangeInteger(save, key, group, firstEntry + EntryHallucinogenic, o.hallucinogenic);
-  ExchangeInteger(save, key, group, firstEntry + EntryGlyphRotation, o.glyphRotation);
-  ExchangeInteger(save, key, group, firstEntry + EntryCharacterSet, o.characterSet);
-  ExchangeFloat(save, key, group, firstEntry + EntryFallSpeed, o.fallSpeed);
-  ExchangeFloat(save, key, group, firstEntry + EntryZoomSpeed, o.zoomSpeed);
-  ExchangeText(save, key, group, firstEntry + EntryMessageLine1, o.messageLine1, kMessageCapacity);
-  ExchangeText(save, key, group, firstEntry + EntryMessageLine2, o.messageLine2, kMessageCapacity);
+  ExchangeOptionTable(save, key, group, firstEntry, EffectOptionTable(), &options);
   if (!save) {
     UpdateColorVectors(options, colors);
     SanitizeLoadedOptions(options);
@@ -102,14 +52,15 @@ HRESULT GlyphRainSaver::CreateScene(HWND window, HDC dc) {
   cameraMatrix_.Identity();
   cameraMatrix_.Translate(0.0f, 0.0f, CameraDepth(options.zoomSpeed));
   streams_.SetCameraDepth(cameraMatrix_.GetTranslation().z);
-  random_.Seed(GetTickCount());
+  random_.Seed(seed_ ? *seed_ : clock_.TickCount());
 
   LoadAssets();
   const GlyphGroup group = GroupOfCharacterSet(options.characterSet);
   if (FAILED(LoadFromResource(&glyphMeshes_, GlyphMeshResource(group).c_str())) || glyphMeshes_.Count() == 0) {
     return E_FAIL;
   }
-  if (!streams_.BuildTables(static_cast<std::int32_t>(glyphMeshes_.Count()))) return E_OUTOFMEMORY;
+  if (!flatBatch_ || !BuildSparkQuad() || !streams_.BuildTables(static_cast<std::int32_t>(glyphMeshes_.Count())))
+    return E_OUTOFMEMORY;
 
   sceneClock_.Restart();
   const HRESULT result = InitGL(window, dc);

@@ -13,6 +13,8 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
+#include <vector>
 
 #include "assets/Matrix4.h"
 #include "assets/MeshSet.h"
@@ -24,14 +26,19 @@
 #include "effect/OverlayTiming.h"
 #include "effect/RainLines.h"
 #include "effect/RandomGenerator.h"
+#include "effect/SliderBinding.h"
 #include "saver/ClockSource.h"
+#include "saver/MonitorViewports.h"
 #include "saver/SaverHost.h"
 #include "saver/Stopwatch.h"
 
 class GlyphRainSaver : public SaverHost {
  public:
-  // Every stopwatch of the effect reads the given clock.
-  explicit GlyphRainSaver(const ClockSource& clock = SystemClock());
+  // Every stopwatch of the effect reads the given clock. Each scene draws its
+  // randomness from the given seed, or, without one, from the clock's tick
+  // count when the scene is built; a seeded scene on a driven clock replays
+  // exactly.
+  explicit GlyphRainSaver(const ClockSource& clock = SystemClock(), std::optional<std::uint32_t> seed = std::nullopt);
   ~GlyphRainSaver() override;
 
   int PersistOptions(HWND window, bool save, HKEY key, int group, int firstEntry) override;
@@ -41,7 +48,12 @@ class GlyphRainSaver : public SaverHost {
   HRESULT RenderScene(HWND window, HDC dc) override;
   HRESULT ShutdownGL(HWND window, HDC dc) override;
   void SetDefaults(HWND window, int reserved) override;
+  INT_PTR AddSettingsPages(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) override;
+  INT_PTR SettingsPageProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) override;
   void Resize(HWND window) override;
+
+  // Puts every option into the controls of the effect's settings page.
+  void LoadPageControls();
 
   EffectOptions options;
   ColorVectors colors{};
@@ -58,11 +70,12 @@ class GlyphRainSaver : public SaverHost {
   void LoadAssets();
   void UploadTextures();
   void DrawGlyphs();
-  void DrawFlatPass(const Matrix4& view, Mesh& glyphQuad, Mesh& sparkQuad);
-  void Draw3DPass(const Matrix4& view, Mesh& sparkQuad);
+  bool BuildSparkQuad();
+  void DrawFlatPass(const Matrix4& view);
+  void Draw3DPass(const Matrix4& view);
   Matrix4 CellMatrix(const Matrix4& view, const GlyphCell& cell) const;
-  void DrawFlatGlyph(const Matrix4& m, const GlyphCell& cell, Mesh& glyphQuad);
-  void DrawSpark(const GlyphCell& cell, Mesh& sparkQuad, Texture* passTexture);
+  void DrawFlatGlyph(const Matrix4& m, const GlyphCell& cell);
+  void DrawSpark(const GlyphCell& cell, Texture* passTexture);
   void FlushFlatBatch();
   void DrawFadeQuad();
   void DrawNoise(float density);
@@ -72,15 +85,21 @@ class GlyphRainSaver : public SaverHost {
   void DrawFrameRate(Texture& font, bool keepColor);
   void DrawDateTime(Texture& font, bool keepColor);
   void ReleaseGLContext();
+  void BindSliders(HWND page);
+  INT_PTR OnPageCommand(HWND page, bool current, int control, WORD code);
+  void DrawPicture();
+  void FitViewports(HWND window);
+  void UseViewport(std::size_t index);
 
   const ClockSource& clock_;
+  const std::optional<std::uint32_t> seed_;
   RandomGenerator random_;
   GlyphStreams streams_{options, colors, random_};
   RainLines lines_{random_};
   Matrix4 cameraMatrix_{};
-  Stopwatch sceneClock_;                 // restarted when the scene is built; times the message
-  FirstUseStopwatch frameClock_;         // time between two frames
-  FirstUseStopwatch logoClock_;          // started by the first logo drawing
+  Stopwatch sceneClock_;          // restarted when the scene is built; times the message
+  FirstUseStopwatch frameClock_;  // time between two frames
+  FirstUseStopwatch logoClock_;   // started by the first logo drawing
   FrameRateCounter frameRate_;
 
   RenderContext render_;
@@ -91,13 +110,19 @@ class GlyphRainSaver : public SaverHost {
   Texture sparkTexture_;
   Texture glyphAtlas_;
   MeshSet glyphMeshes_;
-  // Flat glyphs gathered for one draw; without it (no memory) each glyph is
-  // drawn on its own, to the same picture.
+  // Flat glyphs gathered for one draw; without it (no memory) no scene is built.
   std::unique_ptr<FlatGlyphBatch> flatBatch_;
+  Mesh sparkQuad_;                // the glow sprite of spark heads, built with the scene
   GrowArray<float> noisePoints_;  // x, y of each noise dot of one picture
 
-  HDC dc_ = nullptr;             // device context of the run's window; owned by the window
-  HGLRC glContext_ = nullptr;    // owned: released in ShutdownGL, InitGL or the destructor
-  std::int32_t width_ = 0;       // client area in pixels while a context exists
+  SliderBindingList sliders_;  // the settings page's sliders, bound when the page is built
+  bool loadingPage_ = false;   // the page's controls are being filled: their edits are no user's
+
+  HDC dc_ = nullptr;           // device context of the run's window; owned by the window
+  HGLRC glContext_ = nullptr;  // owned: released in ShutdownGL, InitGL or the destructor
+  static constexpr std::int32_t kSwapBuffers = 2;
+  std::int32_t freshBuffers_ = 0;    // buffers of a new context not yet cleared
+  std::vector<Viewport> viewports_;  // one per monitor the window covers, the scene's first
+  std::int32_t width_ = 0;           // the first viewport in pixels while a context exists
   std::int32_t height_ = 0;
 };

@@ -12,6 +12,8 @@
 #include "effect/AtlasCell.h"
 #include "effect/EffectResources.h"
 #include "effect/GlyphRainSaver.h"
+
+#include "saver/DisplayMonitors.h"
 #include "saver/GLContext.h"
 
 namespace {
@@ -25,7 +27,8 @@ constexpr float kNoisePointSize = 2.0f;
 
 // One quad with texture coordinates, corners counter-clockwise from the lower left.
 bool BuildQuad(Mesh& quad, float half) {
-  if (FAILED(quad.AllocatePrimitives(kPrimitiveQuads, 1)) || FAILED(quad.AllocateVertices(4, false, true, false, false))) {
+  if (FAILED(quad.AllocatePrimitives(kPrimitiveQuads, 1)) ||
+      FAILED(quad.AllocateVertices(4, false, true, false, false))) {
     return false;
   }
   quad.SetQuadIndices(0, 0, 1, 2, 3);
@@ -34,14 +37,6 @@ bool BuildQuad(Mesh& quad, float half) {
   quad.SetVertex(2, 1, 1, half, half, 0);
   quad.SetVertex(3, 0, 1, -half, half, 0);
   return true;
-}
-
-void SetGlyphCell(Mesh& quad, std::int8_t symbol) {
-  const AtlasCellRect r = AtlasCell(symbol);
-  quad.SetVertex(0, r.u0, r.vBottom, -kGlyphHalf, -kGlyphHalf, 0);
-  quad.SetVertex(1, r.u1, r.vBottom, kGlyphHalf, -kGlyphHalf, 0);
-  quad.SetVertex(2, r.u1, r.vTop, kGlyphHalf, kGlyphHalf, 0);
-  quad.SetVertex(3, r.u0, r.vTop, -kGlyphHalf, kGlyphHalf, 0);
 }
 
 // A cell shows once its delay has run out. One whose opacity is 0 or below
@@ -67,10 +62,7 @@ void GlyphRainSaver::ReleaseGLContext() {
 // shading, both faces filled, back faces culled, depth test and 2D texturing
 // on, blending and alpha test off, the background as clear colour, white.
 HRESULT GlyphRainSaver::InitGL(HWND window, HDC dc) {
-  RECT client{};
-  GetClientRect(window, &client);
-  width_ = client.right - client.left;
-  height_ = client.bottom - client.top;
+  FitViewports(window);
   lines_.SetArea(width_, height_);
 
   if (dc_ != nullptr && glContext_ != nullptr) {
@@ -89,7 +81,8 @@ HRESULT GlyphRainSaver::InitGL(HWND window, HDC dc) {
   glContext_ = context;
 
   glEnable(GL_NORMALIZE);
-  glViewport(0, 0, width_, height_);
+  UseViewport(0);
+  freshBuffers_ = kSwapBuffers;
   render_.SetPerspective(kFieldOfView, kAspect, kNearPlane, kFarPlane);
   glLoadIdentity();
   glShadeModel(GL_SMOOTH);
@@ -123,12 +116,28 @@ void GlyphRainSaver::UploadTextures() {
   }
 }
 
+// The whole picture is drawn once into each monitor's viewport; the first
+// viewport is the one the scene is sized to, and the others show it scaled.
 HRESULT GlyphRainSaver::RenderScene(HWND, HDC dc) {
+  // Trails keep the last pictures, but both buffers start cleared, so that
+  // the parts between the monitors' viewports never show anything else.
+  if (options.hallucinogenic == 0 || freshBuffers_ > 0) {
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    if (freshBuffers_ > 0) --freshBuffers_;
+  }
+  for (std::size_t i = 0; i < viewports_.size(); ++i) {
+    UseViewport(i);
+    DrawPicture();
+  }
+  if (viewports_.size() > 1) UseViewport(0);
+  SwapBuffers(dc);
+  return S_OK;
+}
+
+void GlyphRainSaver::DrawPicture() {
   if (options.hallucinogenic != 0) {
     DrawFadeQuad();
     glClear(GL_DEPTH_BUFFER_BIT);
-  } else {
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   }
   glLoadIdentity();
 
@@ -145,10 +154,10 @@ HRESULT GlyphRainSaver::RenderScene(HWND, HDC dc) {
   DrawFrameRate(overlayFont_, true);
   DrawIntroMessage();
   DrawLogo(logoTexture_);
-
-  SwapBuffers(dc);
-  return S_OK;
 }
+
+// Built once with the scene: every spark of every picture draws this quad.
+bool GlyphRainSaver::BuildSparkQuad() { return BuildQuad(sparkQuad_, kSparkHalf); }
 
 // M = view x translation(position), turned about the cell's own vertical axis
 // when glyph rotation is on.
@@ -170,16 +179,14 @@ void GlyphRainSaver::DrawGlyphs() {
   view.Copy(cameraMatrix_);
   view.Translate(0.0f, 0.0f, kViewPullBack);
 
-  Mesh sparkQuad;
-  Mesh glyphQuad;
-  if (!BuildQuad(sparkQuad, kSparkHalf) || !BuildQuad(glyphQuad, kGlyphHalf)) return;
+  if (!flatBatch_) return;
 
   // Off for good, outside any saved state: from the first picture on nothing
   // is depth-tested.
   render_.SetCapability(GL_DEPTH_TEST, false);
 
-  DrawFlatPass(view, glyphQuad, sparkQuad);
-  Draw3DPass(view, sparkQuad);
+  DrawFlatPass(view);
+  Draw3DPass(view);
 }
 
 // Draws the gathered flat glyphs with one call: their corners are already in
@@ -187,7 +194,7 @@ void GlyphRainSaver::DrawGlyphs() {
 // The colour array leaves the current colour undefined; every later step sets
 // its own colour before drawing.
 void GlyphRainSaver::FlushFlatBatch() {
-  if (!flatBatch_ || flatBatch_->Quads() == 0) return;
+  if (flatBatch_->Quads() == 0) return;
   glLoadIdentity();
   glEnableClientState(GL_VERTEX_ARRAY);
   glEnableClientState(GL_TEXTURE_COORD_ARRAY);
@@ -201,38 +208,32 @@ void GlyphRainSaver::FlushFlatBatch() {
   flatBatch_->Clear();
 }
 
-void GlyphRainSaver::DrawFlatGlyph(const Matrix4& m, const GlyphCell& cell, Mesh& glyphQuad) {
-  if (flatBatch_) {
-    if (!flatBatch_->Add(m, kGlyphHalf, AtlasCell(cell.symbol), cell.color, cell.alpha)) {
-      FlushFlatBatch();
-      flatBatch_->Add(m, kGlyphHalf, AtlasCell(cell.symbol), cell.color, cell.alpha);
-    }
-    return;
+// Adds the glyph to the batch, drawing the batch first when it is full.
+void GlyphRainSaver::DrawFlatGlyph(const Matrix4& m, const GlyphCell& cell) {
+  if (!flatBatch_->Add(m, kGlyphHalf, AtlasCell(cell.symbol), cell.color, cell.alpha)) {
+    FlushFlatBatch();
+    flatBatch_->Add(m, kGlyphHalf, AtlasCell(cell.symbol), cell.color, cell.alpha);
   }
-  render_.LoadMatrix(&m);
-  render_.SetColor(cell.color[0], cell.color[1], cell.color[2], cell.alpha);
-  SetGlyphCell(glyphQuad, cell.symbol);
-  render_.DrawMesh(&glyphQuad);
 }
 
 // The glow sprite of a spark head, at the cell's matrix (already loaded),
 // textured and unlit whatever the pass has set; the pass's texture, if it has
 // one, is bound again afterwards.
-void GlyphRainSaver::DrawSpark(const GlyphCell& cell, Mesh& sparkQuad, Texture* passTexture) {
+void GlyphRainSaver::DrawSpark(const GlyphCell& cell, Texture* passTexture) {
   render_.SetColor(cell.color[0], cell.color[1], cell.color[2], cell.alpha * kSparkOpacity);
   render_.PushEnableBits();
   render_.SetCapability(GL_TEXTURE_2D, true);
   render_.SetCapability(GL_LIGHTING, false);
   SetTexGen(render_, false);
   render_.BindTexture(&sparkTexture_);
-  render_.DrawMesh(&sparkQuad);
+  render_.DrawMesh(&sparkQuad_);
   if (passTexture) render_.BindTexture(passTexture);
   render_.PopAttributes();
 }
 
 // Glyph quads blended in list order; a spark is drawn right after its glyph,
 // so the glyphs gathered so far go first.
-void GlyphRainSaver::DrawFlatPass(const Matrix4& view, Mesh& glyphQuad, Mesh& sparkQuad) {
+void GlyphRainSaver::DrawFlatPass(const Matrix4& view) {
   render_.PushEnableBits();
   SetTexGen(render_, false);
   render_.SetCapability(GL_BLEND, true);
@@ -243,21 +244,21 @@ void GlyphRainSaver::DrawFlatPass(const Matrix4& view, Mesh& glyphQuad, Mesh& sp
   render_.SetBlend(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
   render_.BindTexture(&glyphAtlas_);
 
-  for (const GlyphCell* cell : streams_.Cells()) {
-    if (cell->is3D || !IsVisible(*cell)) continue;
-    const Matrix4 m = CellMatrix(view, *cell);
-    DrawFlatGlyph(m, *cell, glyphQuad);
-    if (cell->spark) {
+  for (const GlyphCell& cell : streams_.Cells()) {
+    if (cell.is3D || !IsVisible(cell)) continue;
+    const Matrix4 m = CellMatrix(view, cell);
+    DrawFlatGlyph(m, cell);
+    if (cell.spark) {
       FlushFlatBatch();
       render_.LoadMatrix(&m);
-      DrawSpark(*cell, sparkQuad, &glyphAtlas_);
+      DrawSpark(cell, &glyphAtlas_);
     }
   }
   FlushFlatBatch();
   render_.PopAttributes();
 }
 
-void GlyphRainSaver::Draw3DPass(const Matrix4& view, Mesh& sparkQuad) {
+void GlyphRainSaver::Draw3DPass(const Matrix4& view) {
   const bool mirrory = options.glyph3DMode == Glyph3DMirrory;
   render_.PushEnableBits();
   SetTexGen(render_, true);
@@ -272,13 +273,13 @@ void GlyphRainSaver::Draw3DPass(const Matrix4& view, Mesh& sparkQuad) {
     render_.BindTexture(&reflectionMap_);
   }
 
-  for (const GlyphCell* cell : streams_.Cells()) {
-    if (!cell->is3D || !IsVisible(*cell)) continue;
-    const Matrix4 m = CellMatrix(view, *cell);
+  for (const GlyphCell& cell : streams_.Cells()) {
+    if (!cell.is3D || !IsVisible(cell)) continue;
+    const Matrix4 m = CellMatrix(view, cell);
     render_.LoadMatrix(&m);
-    render_.SetColor(cell->color[0], cell->color[1], cell->color[2], cell->alpha);
-    render_.DrawMesh(glyphMeshes_.MeshAt(static_cast<std::uint32_t>(streams_.MeshOf(*cell))));
-    if (cell->spark) DrawSpark(*cell, sparkQuad, mirrory ? &reflectionMap_ : nullptr);
+    render_.SetColor(cell.color[0], cell.color[1], cell.color[2], cell.alpha);
+    render_.DrawMesh(glyphMeshes_.MeshAt(static_cast<std::uint32_t>(streams_.MeshOf(cell))));
+    if (cell.spark) DrawSpark(cell, mirrory ? &reflectionMap_ : nullptr);
   }
   render_.PopAttributes();
 }
@@ -292,7 +293,20 @@ HRESULT GlyphRainSaver::ShutdownGL(HWND, HDC) {
 }
 
 void GlyphRainSaver::Resize(HWND window) {
-  RECT client{};
-  GetClientRect(window, &client);
-  glViewport(0, 0, client.right - client.left, client.bottom - client.top);
+  FitViewports(window);
+  UseViewport(0);
+}
+
+// One viewport per monitor the window covers (one for the preview); the
+// scene's width and height are those of the first.
+void GlyphRainSaver::FitViewports(HWND window) {
+  viewports_ = WindowViewports(window);
+  width_ = viewports_.empty() ? 0 : viewports_.front().width;
+  height_ = viewports_.empty() ? 0 : viewports_.front().height;
+}
+
+void GlyphRainSaver::UseViewport(std::size_t index) {
+  if (index >= viewports_.size()) return;
+  const Viewport& v = viewports_[index];
+  glViewport(v.x, v.y, v.width, v.height);
 }

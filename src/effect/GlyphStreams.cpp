@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <new>
 
 #include "effect/CharacterSets.h"
 
@@ -43,9 +42,7 @@ void SetColor(GlyphCell& cell, const Vector3& color) {
 }
 }  // namespace
 
-float VisibleHeight(float fovy, float d) {
-  return 2.0f * std::tan(fovy * kDegreesToRadians / 2.0f) * std::fabs(d);
-}
+float VisibleHeight(float fovy, float d) { return 2.0f * std::tan(fovy * kDegreesToRadians / 2.0f) * std::fabs(d); }
 
 float CameraDepth(float zoomSpeed) { return kCameraBase - 2.0f * zoomSpeed; }
 
@@ -62,12 +59,7 @@ StreamGeometry ComputeStreamGeometry(float z, float camZ, float stepSize) {
 GlyphStreams::GlyphStreams(const EffectOptions& options, const ColorVectors& colors, RandomGenerator& random)
     : options_(options), colors_(colors), random_(random) {}
 
-GlyphStreams::~GlyphStreams() { DeleteCells(); }
-
-void GlyphStreams::DeleteCells() {
-  for (GlyphCell* cell : cellList_) delete cell;
-  cellList_.Clear();
-}
+void GlyphStreams::DeleteCells() { cellList_.Clear(); }
 
 bool GlyphStreams::BuildTables(std::int32_t meshCount) {
   if (!symbolTable_.Resize(kTableSize) || !meshTable_.Resize(kTableSize)) return false;
@@ -81,28 +73,16 @@ bool GlyphStreams::BuildTables(std::int32_t meshCount) {
 std::int8_t GlyphStreams::PickSymbol() {
   std::int32_t cell = 0;
   switch (options_.characterSet) {
-    case CharsetBinary:
-      cell = random_.RandomInt(0, 2) != 0 ? kCellDigitZero + 1 : kCellDigitZero;
-      break;
-    case CharsetNumeric:
-      cell = kCellDigitZero + random_.RandomInt(0, kDigitCount);
-      break;
-    case CharsetAlphabet:
-      cell = kCellLetterA + random_.RandomInt(0, kLetterCount);
-      break;
+    case CharsetBinary: cell = random_.RandomInt(0, 2) != 0 ? kCellDigitZero + 1 : kCellDigitZero; break;
+    case CharsetNumeric: cell = kCellDigitZero + random_.RandomInt(0, kDigitCount); break;
+    case CharsetAlphabet: cell = kCellLetterA + random_.RandomInt(0, kLetterCount); break;
     case CharsetAlphaNumeric:
       cell = random_.RandomInt(0, 2) != 0 ? kCellLetterA + random_.RandomInt(0, kLetterCount)
                                           : kCellDigitZero + random_.RandomInt(0, kDigitCount);
       break;
-    case CharsetSymbols:
-      cell = random_.RandomInt(0, kSymbolCells);
-      break;
-    case CharsetInvaders:
-      cell = random_.RandomInt(0, kInvaderFigures);
-      break;
-    default:
-      cell = random_.RandomInt(0, kAtlasCells);
-      break;
+    case CharsetSymbols: cell = random_.RandomInt(0, kSymbolCells); break;
+    case CharsetInvaders: cell = random_.RandomInt(0, kInvaderFigures); break;
+    default: cell = random_.RandomInt(0, kAtlasCells); break;
   }
   return static_cast<std::int8_t>(cell);
 }
@@ -130,38 +110,34 @@ void GlyphStreams::SpawnStream() {
 
   // Cell 0 is the head at the bottom; cell i shows after i steps, at the top.
   for (std::int32_t i = 0; i < length; ++i) {
-    auto* cell = new (std::nothrow) GlyphCell;
-    if (cell == nullptr) return;
-    cell->position.x = x;
-    cell->position.y = g.top + static_cast<float>(i) * stepSize;
-    cell->position.z = z;
-    cell->velocity.x = 0;
-    cell->velocity.y = 0;
-    cell->velocity.z = options_.zoomSpeed;
-    cell->delay = i;
-    cell->tableOffset = offset + length - 1 - i;
-    cell->lifetime = g.lifetimeSteps + i;
-    cell->stepInterval = stepInterval;
-    cell->stepDrop = -stepSize;
-    cell->is3D = is3D;
-    cell->symbol = PickSymbol();
+    GlyphCell cell;
+    cell.position.x = x;
+    cell.position.y = g.top + static_cast<float>(i) * stepSize;
+    cell.position.z = z;
+    cell.velocity.x = 0;
+    cell.velocity.y = 0;
+    cell.velocity.z = options_.zoomSpeed;
+    cell.delay = i;
+    cell.tableOffset = offset + length - 1 - i;
+    cell.lifetime = g.lifetimeSteps + i;
+    cell.stepInterval = stepInterval;
+    cell.stepDrop = -stepSize;
+    cell.is3D = is3D;
+    cell.symbol = PickSymbol();
     if (options_.glyphRotation != 0 && Percent(random_) < kSpinChancePercent) {
-      cell->spinRate = random_.RandomFloat(-kSpinRateMax, kSpinRateMax);
+      cell.spinRate = random_.RandomFloat(-kSpinRateMax, kSpinRateMax);
     }
-    cell->changeTimer =
+    cell.changeTimer =
         Percent(random_) > kSteadyAbovePercent ? kSteadyTimer : random_.RandomFloat(kChangeMin, kChangeMax);
-    cell->sortKey = LengthSquared(cell->position);
+    cell.sortKey = LengthSquared(cell.position);
     if (i == 0) {
-      SetColor(*cell, colors_.highlight);
-      cell->spark = Percent(random_) < kSparkChancePercent && options_.sparks != 0;
+      SetColor(cell, colors_.highlight);
+      cell.spark = Percent(random_) < kSparkChancePercent && options_.sparks != 0;
     } else {
-      SetColor(*cell, colors_.base);
+      SetColor(cell, colors_.base);
     }
-    cell->alpha = cell->baseAlpha = 1.0f - static_cast<float>(i) / static_cast<float>(length - i);
-    if (!cellList_.Append(cell)) {
-      delete cell;
-      return;
-    }
+    cell.alpha = cell.baseAlpha = 1.0f - static_cast<float>(i) / static_cast<float>(length - i);
+    if (!cellList_.Append(cell)) return;
   }
 }
 
@@ -210,8 +186,7 @@ void GlyphStreams::UpdateCells(float dt) {
 
   // The count is tested before each spawn, so a stream may take it past the
   // density by up to 98 cells.
-  for (std::int32_t spawned = 0; cellList_.Length() < options_.density && spawned < kMaxStreamsPerUpdate;
-       ++spawned) {
+  for (std::int32_t spawned = 0; cellList_.Length() < options_.density && spawned < kMaxStreamsPerUpdate; ++spawned) {
     SpawnStream();
   }
 
@@ -219,23 +194,20 @@ void GlyphStreams::UpdateCells(float dt) {
   // order: the same as removing each in turn, in one pass.
   std::int32_t kept = 0;
   for (std::int32_t i = 0; i < cellList_.Length(); ++i) {
-    GlyphCell* cell = cellList_[i];
-    if (AdvanceCell(*cell, dt)) {
-      cellList_[kept++] = cell;
-    } else {
-      delete cell;
-    }
+    if (!AdvanceCell(cellList_[i], dt)) continue;
+    if (kept != i) cellList_[kept] = cellList_[i];
+    ++kept;
   }
   cellList_.Truncate(kept);
 
   SortCellsByKey(cellList_);
 }
 
-void SortCellsByKey(GrowArray<GlyphCell*>& cells) {
-  const auto byKey = [](const GlyphCell* a, const GlyphCell* b) { return a->sortKey < b->sortKey; };
-  GlyphCell** first = cells.begin();
-  GlyphCell** last = cells.end();
-  GlyphCell** sortedEnd = std::is_sorted_until(first, last, byKey);
+void SortCellsByKey(GrowArray<GlyphCell>& cells) {
+  const auto byKey = [](const GlyphCell& a, const GlyphCell& b) { return a.sortKey < b.sortKey; };
+  GlyphCell* first = cells.begin();
+  GlyphCell* last = cells.end();
+  GlyphCell* sortedEnd = std::is_sorted_until(first, last, byKey);
   if (sortedEnd == last) return;
   std::sort(sortedEnd, last, byKey);
   std::inplace_merge(first, sortedEnd, last, byKey);

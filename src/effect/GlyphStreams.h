@@ -11,16 +11,16 @@
 
 #include <cstdint>
 
+#include "COMMON/GrowArray.h"
 #include "effect/EffectOptions.h"
 #include "effect/GlyphCell.h"
-#include "effect/GrowArray.h"
 #include "effect/RandomGenerator.h"
 
-inline constexpr std::int32_t kTableSize = 2000;         // entries of the symbol and mesh tables
+inline constexpr std::int32_t kTableSize = 2000;  // entries of the symbol and mesh tables
 inline constexpr std::int32_t kCellListGrowthStep = 128;
 inline constexpr std::int32_t kMaxStreamsPerUpdate = 7;
-inline constexpr float kFieldOfView = 50.0f;              // degrees, vertical
-inline constexpr float kAspect = 1.33f;                   // of the view, whatever the window's shape
+inline constexpr float kFieldOfView = 50.0f;  // degrees, vertical
+inline constexpr float kAspect = 1.33f;       // of the view, whatever the window's shape
 
 // The height of the view at distance d for a vertical field of view fovy in
 // degrees: 2 x tan(fovy x pi / 360) x |d|.
@@ -48,7 +48,6 @@ class GlyphStreams {
   GlyphStreams(const EffectOptions& options, const ColorVectors& colors, RandomGenerator& random);
   GlyphStreams(const GlyphStreams&) = delete;
   GlyphStreams& operator=(const GlyphStreams&) = delete;
-  ~GlyphStreams();
 
   void SetCameraDepth(float camZ) { camZ_ = camZ; }
   float CameraDepthValue() const { return camZ_; }
@@ -58,24 +57,25 @@ class GlyphStreams {
   bool BuildTables(std::int32_t meshCount);
   // One random atlas cell of the current character set.
   std::int8_t PickSymbol();
-  // Adds the cells of one stream; a cell that cannot be allocated ends the
-  // stream with the cells made so far.
+  // Adds the cells of one stream at the end of the list; when the list cannot
+  // grow, the stream ends with the cells made so far.
   void SpawnStream();
   // Spawns up to 7 streams while the cell count is below the density, then
-  // advances every cell by dt seconds (scaled by the fall speed) and sorts the
-  // list by sort key.
+  // advances every cell by dt seconds (scaled by the fall speed), drops the
+  // dead ones and sorts the list by sort key.
   void UpdateCells(float dt);
   // Deletes every cell.
   void DeleteCells();
 
-  const GrowArray<GlyphCell*>& Cells() const { return cellList_; }
+  // The live cells by value, in one block; in drawing order after an update.
+  const GrowArray<GlyphCell>& Cells() const { return cellList_; }
   const GrowArray<std::uint8_t>& SymbolTable() const { return symbolTable_; }
   const GrowArray<std::uint8_t>& MeshTable() const { return meshTable_; }
   // The mesh a 3D cell shows now: meshTable[(tableOffset + stepCount) mod 2000].
   std::int32_t MeshOf(const GlyphCell& cell) const;
 
  private:
-  // Steps one cell by dt; false when it died (it is deleted then).
+  // Steps one cell by dt; false when it died.
   bool AdvanceCell(GlyphCell& cell, float dt);
   std::uint8_t TableEntry(const GrowArray<std::uint8_t>& table, std::int32_t index) const;
 
@@ -83,7 +83,7 @@ class GlyphStreams {
   const ColorVectors& colors_;
   RandomGenerator& random_;
   float camZ_ = 0;
-  GrowArray<GlyphCell*> cellList_{kCellListGrowthStep};
+  GrowArray<GlyphCell> cellList_{kCellListGrowthStep};
   GrowArray<std::uint8_t> symbolTable_;
   GrowArray<std::uint8_t> meshTable_;
 };
@@ -91,4 +91,4 @@ class GlyphStreams {
 // Sorts cells by sort key, smallest first. The list is usually sorted except
 // for a tail of newly spawned cells, so the sorted prefix is kept and merged
 // with the sorted rest; the result is the same as a full sort.
-void SortCellsByKey(GrowArray<GlyphCell*>& cells);
+void SortCellsByKey(GrowArray<GlyphCell>& cells);

@@ -6,7 +6,6 @@
 // All clocks read an injectable clock source, so the timing can be driven.
 
 #include <cstdint>
-#include <optional>
 
 #include "saver/Stopwatch.h"
 
@@ -18,20 +17,6 @@ struct OverlayFade {
 // The intro message's fade on the scene clock: drawn until the clock has
 // passed 8 seconds (so still drawn, at opacity 0, at exactly 8).
 OverlayFade IntroMessageFade(Stopwatch& sceneClock);
-
-// A stopwatch that starts at its first use.
-class FirstUseStopwatch {
- public:
-  explicit FirstUseStopwatch(const ClockSource& source) : source_(&source) {}
-  Stopwatch& Get() {
-    if (!watch_) watch_.emplace(*source_);
-    return *watch_;
-  }
-
- private:
-  const ClockSource* source_;
-  std::optional<Stopwatch> watch_;
-};
 
 // The logo's fade on its own clock, which starts at the first call.
 OverlayFade LogoFade(FirstUseStopwatch& logoClock);

@@ -6,14 +6,14 @@
 
 #include <cstdint>
 
+#include "COMMON/GrowArray.h"
 #include "assets/Vector3.h"
-#include "effect/GrowArray.h"
 #include "effect/RandomGenerator.h"
 
 struct RainLine {
-  Vector3 position;      // the head, the lower end; pixels, z always 0
-  Vector3 velocity;      // only y is used: pixels per second, negative
-  std::int32_t length;   // pixels from the head upward
+  Vector3 position;     // the head, the lower end; pixels, z always 0
+  Vector3 velocity;     // only y is used: pixels per second, negative
+  std::int32_t length;  // pixels from the head upward
 };
 
 class RainLines {

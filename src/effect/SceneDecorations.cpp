@@ -10,9 +10,9 @@
 #include "effect/GlyphRainSaver.h"
 
 namespace {
-constexpr float kFadeOpacity = 0.2f;       // share of the way toward the background per picture
-constexpr float kLineHeadShade = 0.4f;     // of the highlight colour
-constexpr float kLineTailShade = 0.3f;     // of the base colour
+constexpr float kFadeOpacity = 0.2f;    // share of the way toward the background per picture
+constexpr float kLineHeadShade = 0.4f;  // of the highlight colour
+constexpr float kLineTailShade = 0.3f;  // of the base colour
 
 // The intro message space: a character is a 15th of the width, a 7th of the height.
 constexpr float kMessageColumns = 15.0f, kMessageRows = 7.0f;

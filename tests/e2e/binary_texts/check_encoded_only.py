@@ -1,12 +1,36 @@
 #!/usr/bin/env python3
-"""Checks that a program holds a text only in its encoded form.
+"""Checks that the shipped programs hold their encoded texts only encoded.
 
-usage: check_encoded_only.py PROGRAM TEXT...
-For each text: its plain bytes must not occur in the program, and its encoded
-form (base 85, digits '*' to '~', five per little-endian 32-bit word, zero
-padded, with the terminator) must.
+usage: check_encoded_only.py [--text TEXT]... SOURCE_DIR PROGRAM...
+Every ENCODED_TEXT("...") literal of the C++ sources under SOURCE_DIR is
+checked, and every TEXT given (texts the sources build from macros, such as
+the site addresses set at build time): its encoded form (base 85, digits '*'
+to '~', five per little-endian 32-bit word, zero padded, with the terminator)
+must occur in one of the programs, and its plain bytes must occur as a whole
+zero-terminated string in none of the programs' own code and data (.text,
+.data, .rdata). Whole strings, because the linked libraries' own messages
+hold short words like "Error" or "version" inside longer texts; a text that
+one of them holds whole is listed in kLibraryTexts. Imports and resources are not looked at: an
+imported routine is named there by the system's rules, and the manifest names
+the product. Texts shorter than kMinPlainLength are only checked for their
+encoded form, as a byte or two occurs anywhere by chance.
 """
+import pathlib
+import re
+import struct
 import sys
+
+kMinPlainLength = 3
+kOwnSections = (".text", ".data", ".rdata")
+kSourceSuffixes = (".cpp", ".h")
+# Texts that a linked library holds as a message of its own.
+kLibraryTexts = {"Out of memory": "libjpeg"}
+
+# A string literal, a character literal or a comment, in the order they start,
+# so that quotes inside comments and comment marks inside strings are skipped.
+TOKEN = re.compile(r'"(?:[^"\\\n]|\\.)*"|\'(?:[^\'\\\n]|\\.)*\'|//[^\n]*|/\*.*?\*/', re.S)
+ENCODED_CALL = re.compile(r'ENCODED_TEXT\(\s*((?:"(?:[^"\\\n]|\\.)*"\s*)+)\)')
+LITERAL = re.compile(r'"((?:[^"\\\n]|\\.)*)"')
 
 
 def encode(text):
@@ -23,19 +47,80 @@ def encode(text):
     return "".join(out).encode("ascii")
 
 
-def main(program, texts):
-    blob = open(program, "rb").read()
+def without_comments(source):
+    return TOKEN.sub(lambda m: " " if m.group(0).startswith("/") else m.group(0), source)
+
+
+def unescape(body):
+    return body.encode("latin-1").decode("unicode_escape")
+
+
+def encoded_literals(source_dir):
+    """Every encoded literal with the first file that holds it."""
+    found = {}
+    for path in sorted(pathlib.Path(source_dir).rglob("*")):
+        if path.suffix not in kSourceSuffixes:
+            continue
+        code = without_comments(path.read_text(encoding="utf-8"))
+        for call in ENCODED_CALL.finditer(code):
+            text = "".join(unescape(part) for part in LITERAL.findall(call.group(1)))
+            found.setdefault(text, path)
+    return found
+
+
+def own_sections(blob):
+    """The raw bytes of the program's code and data sections of a PE file."""
+    header = struct.unpack_from("<I", blob, 0x3C)[0]
+    if blob[header:header + 4] != b"PE\0\0":
+        raise ValueError("not a PE file")
+    count = struct.unpack_from("<H", blob, header + 6)[0]
+    optional_size = struct.unpack_from("<H", blob, header + 20)[0]
+    table = header + 24 + optional_size
+    parts = []
+    for i in range(count):
+        name, virtual_size, _, raw_size, raw_at = struct.unpack_from("<8sIIII", blob, table + 40 * i)
+        if name.rstrip(b"\0").decode("latin-1") in kOwnSections:
+            parts.append(blob[raw_at:raw_at + min(virtual_size or raw_size, raw_size)])
+    return parts
+
+
+def holds_whole_string(part, text):
+    plain = text.encode("latin-1") + b"\0"
+    return part.startswith(plain) or b"\0" + plain in part
+
+
+def main(source_dir, programs, extra_texts):
+    texts = encoded_literals(source_dir)
+    if not texts:
+        print(f"no encoded literals found under {source_dir}")
+        return 1
+    for text in extra_texts:
+        texts.setdefault(text, "--text")
+    blobs = [pathlib.Path(p).read_bytes() for p in programs]
+    own = [part for blob in blobs for part in own_sections(blob)]
     failures = 0
-    for text in texts:
-        if text.encode("latin-1") in blob:
-            print(f"plain text found: {text!r}")
+    for text, path in sorted(texts.items()):
+        if (len(text) >= kMinPlainLength and text not in kLibraryTexts
+                and any(holds_whole_string(part, text) for part in own)):
+            print(f"plain text found: {text!r} ({path})")
             failures += 1
-        if encode(text) not in blob:
-            print(f"encoded form missing: {text!r}")
+        if not any(encode(text) in blob for blob in blobs):
+            print(f"encoded form missing: {text!r} ({path})")
             failures += 1
-    print(f"{len(texts) - failures} passed, {failures} failed" if failures <= len(texts) else "failed")
+    print(f"{len(texts)} encoded texts checked, {failures} faults")
     return 1 if failures else 0
 
 
+def parse(argv):
+    extra = []
+    while len(argv) >= 2 and argv[0] == "--text":
+        extra.append(argv[1])
+        argv = argv[2:]
+    if len(argv) < 2:
+        sys.exit(__doc__)
+    return argv[0], argv[1:], extra
+
+
 if __name__ == "__main__":
-    sys.exit(main(sys.argv[1], sys.argv[2:]))
+    source_dir, programs, extra = parse(sys.argv[1:])
+    sys.exit(main(source_dir, programs, extra))

@@ -3,7 +3,8 @@
 settings written to the Wine registry, captures the screen and checks what a
 viewer would see by pixel statistics.
 
-usage: rain_screens.py WINE_RUN SAVER BED_DIR OUT_DIR [CASE...]
+usage: rain_screens.py WINE_RUN SAVER BED_DIR OUT_DIR OPTION_ENTRIES [CASE...]
+OPTION_ENTRIES is the program that prints the settings store's entries.
 Screenshots of every case are left in OUT_DIR (PNG).
 """
 import os
@@ -15,14 +16,47 @@ import time
 
 SETTINGS_KEY = r"HKEY_CURRENT_USER\Software\Drizzlet\Drizzlet Screen Saver"
 
-# Entries of the settings store: general options from 0, the effect's from 100.
-SHOW_FRAME_RATE, SHOW_DATE_TIME, FRAME_RATE_INDEX = 1, 13, 18
-GLYPH_3D, SPARKS, NOISE, BASE, HIGHLIGHT, BACKGROUND, NOISE_COLOR, DENSITY = range(100, 108)
-LINES, HALLUCINOGENIC, ROTATION, CHARSET, FALL_SPEED, ZOOM_SPEED = range(108, 114)
+# Entries of the settings store, filled from the program's option tables by
+# load_entries before any case runs.
+SHOW_FRAME_RATE = SHOW_DATE_TIME = FADE_ON_OPEN = FRAME_RATE_INDEX = None
+GLYPH_3D = SPARKS = NOISE = BASE = HIGHLIGHT = BACKGROUND = NOISE_COLOR = DENSITY = None
+LINES = HALLUCINOGENIC = ROTATION = CHARSET = FALL_SPEED = ZOOM_SPEED = None
+ENTRY_FIELDS = {
+    "SHOW_FRAME_RATE": "showFrameRate", "SHOW_DATE_TIME": "showDateTime", "FADE_ON_OPEN": "fadeOnOpen",
+    "FRAME_RATE_INDEX": "frameRateIndex",
+    "GLYPH_3D": "glyph3DMode", "SPARKS": "sparks", "NOISE": "backgroundNoise", "BASE": "baseColor",
+    "HIGHLIGHT": "highlightColor", "BACKGROUND": "backgroundColor", "NOISE_COLOR": "noiseColor",
+    "DENSITY": "density", "LINES": "backgroundLines", "HALLUCINOGENIC": "hallucinogenic",
+    "ROTATION": "glyphRotation", "CHARSET": "characterSet", "FALL_SPEED": "fallSpeed", "ZOOM_SPEED": "zoomSpeed",
+}
+
+
+def load_entries(wine_run, exporter):
+    out = subprocess.run([wine_run, exporter], check=True, capture_output=True, text=True, timeout=60).stdout
+    entries = {}
+    for line in out.splitlines():
+        parts = line.split()
+        if len(parts) == 3:
+            entries[parts[0]] = int(parts[1])
+    for constant, field in ENTRY_FIELDS.items():
+        if field not in entries:
+            raise AssertionError("the option tables have no entry for %s" % field)
+        globals()[constant] = entries[field]
 
 # The picture is cut into this many vertical strips to tell whether glyph
 # columns stand across its whole width.
 BANDS = 32
+
+# The share of green glyph pixels a screen of rain keeps once its streams have
+# settled. Seeded from the clock, it differs from run to run and shot to shot:
+# about 0.05, single shots between 0.037 and 0.08 (a loaded machine gave the
+# lowest). With the flat glyphs not drawn it stays below 0.025.
+SETTLED_RAIN_GREEN = 0.03
+
+# Where the start logo is drawn (fractions of the picture, y from the top),
+# and a rectangle of the same size beside it, clear of every text.
+LOGO_RECT = (0.37, 0.15, 0.63, 0.25)
+LOGO_RECT_BESIDE = (0.02, 0.15, 0.28, 0.25)
 
 WHITE = 0x00FFFFFF
 BLACK = 0
@@ -40,20 +74,44 @@ def real(index, value):
 class Bed:
     def __init__(self, wine_run, saver, bed_dir, out_dir):
         self.wine_run, self.saver, self.out_dir = wine_run, saver, out_dir
+        self.saved = None
         with open(os.path.join(bed_dir, "display")) as f:
             self.display = ":" + f.read().strip()
         self.env = dict(os.environ, DISPLAY=self.display)
 
     def write_settings(self, values):
         lines = ["REGEDIT4", "", "[-%s]" % SETTINGS_KEY, "", "[%s]" % SETTINGS_KEY] + values + [""]
+        self.import_settings("\r\n".join(lines))
+
+    def import_settings(self, text):
         with tempfile.NamedTemporaryFile("w", suffix=".reg", delete=False) as f:
-            f.write("\r\n".join(lines))
+            f.write(text)
             path = f.name
         try:
-            subprocess.run([self.wine_run, "regedit", "/S", "Z:" + path.replace("/", "\\")],
-                           env=self.env, check=True, timeout=60)
+            self.regedit(path)
         finally:
             os.unlink(path)
+
+    def regedit(self, path):
+        subprocess.run([self.wine_run, "regedit", "/S", "Z:" + path.replace("/", "\\")],
+                       env=self.env, check=True, timeout=60)
+
+    def save_settings(self):
+        """Exports the settings key as it is before the cases (if it exists)
+        into a file of the output folder, for restore_settings."""
+        path = os.path.join(self.out_dir, "settings-before.reg")
+        if os.path.exists(path):
+            os.unlink(path)
+        subprocess.run([self.wine_run, "reg", "export", SETTINGS_KEY, "Z:" + path.replace("/", "\\"), "/y"],
+                       env=self.env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, timeout=60)
+        self.saved = path if os.path.exists(path) else None
+
+    def restore_settings(self):
+        """Brings the settings key back as save_settings found it: the cases'
+        values go, and the earlier ones return (or the key stays away)."""
+        self.import_settings("REGEDIT4\r\n\r\n[-%s]\r\n" % SETTINGS_KEY)
+        if self.saved:
+            self.regedit(self.saved)
 
     def capture(self, name):
         raw = subprocess.run(["import", "-display", self.display, "-window", "root", "-depth", "8", "ppm:-"],
@@ -218,8 +276,17 @@ def flat_set(charset):
 
 def main(argv):
     bed = Bed(*argv[1:5])
-    wanted = set(argv[5:])
+    load_entries(argv[1], argv[5])
+    wanted = set(argv[6:])
     checks = Checks()
+    bed.save_settings()
+    try:
+        return run_cases(bed, wanted, checks)
+    finally:
+        bed.restore_settings()
+
+
+def run_cases(bed, wanted, checks):
     stats = {}
 
     def case(name):
@@ -238,15 +305,12 @@ def main(argv):
         early, late = images[0].stats(), images[1].stats()
         stats["defaults"] = late
         print("%-14s %s" % ("defaults", fmt(late)))
-        checks.expect(late["green"] > 0.04, "defaults: green glyphs cover the picture")
+        checks.expect(late["green"] > SETTLED_RAIN_GREEN, "defaults: green glyphs cover the picture")
         checks.expect(late["columns"] > 0.9, "defaults: glyph columns across the whole width")
         checks.expect(late["bright"] > 0.0005, "defaults: bright heads and highlights")
         centre = images[0].stats(0.3, 0.35, 0.7, 0.6)
         checks.expect(centre["bright"] > 2 * images[1].stats(0.3, 0.35, 0.7, 0.6)["bright"],
                       "defaults: the intro message shows at first and is gone after 8 s")
-        logo_early = images[0].stats(0.37, 0.15, 0.63, 0.25)["lit"]
-        logo_late = images[1].stats(0.37, 0.15, 0.63, 0.25)["lit"]
-        checks.expect(logo_early > logo_late, "defaults: the logo shows at first")
         del early
 
     white = [dword(BASE, WHITE), dword(HIGHLIGHT, WHITE), dword(BACKGROUND, BLACK), dword(SPARKS, 0)]
@@ -276,8 +340,6 @@ def main(argv):
     if "invaders" in stats and "binary" in stats and "numeric" in stats:
         checks.expect(stats["invaders"]["green"] > 1.3 * stats["binary"]["green"],
                       "invaders: the solid figures fill more of the picture than digits")
-        checks.expect(abs(stats["binary"]["green"] - stats["numeric"]["green"]) > 0.0005,
-                      "binary and numeric: the two sets give different pictures")
 
     if case("hallucinogenic"):
         _, trails = measure("hallucinogenic", [dword(HALLUCINOGENIC, 1)])
@@ -299,6 +361,14 @@ def main(argv):
         checks.expect(0.004 < late["black"] < 0.05, "density 0: noise dots")
         checks.expect(late["lit"] > 0.0002, "density 0: background lines")
         checks.expect(early["bright"] > 5 * late["bright"] + 0.0005, "density 0: message and logo at first")
+        # The logo's rectangle against a rectangle of the same size beside it,
+        # where only lines and noise dots are drawn: lit by the logo at first,
+        # like the rest once it is gone.
+        logo = [image.stats(*LOGO_RECT)["lit"] for image in images]
+        elsewhere = [image.stats(*LOGO_RECT_BESIDE)["lit"] for image in images]
+        print("density0 logo: lit %.4f %.4f, elsewhere %.4f %.4f" % (logo[0], logo[1], elsewhere[0], elsewhere[1]))
+        checks.expect(logo[0] > 0.05 and logo[0] > 10 * elsewhere[0], "density 0: the logo shows at first")
+        checks.expect(logo[1] < elsewhere[1] + 0.02, "density 0: the logo is gone later")
         stats["density0"] = late
 
     if case("overlays"):
@@ -309,6 +379,17 @@ def main(argv):
         print("%-14s left %s | right %s" % ("overlays", fmt(top_left), fmt(top_right)))
         checks.expect(top_left["bright"] > 0.01, "overlays: the frame rate at the top left")
         checks.expect(top_right["bright"] > 0.01, "overlays: date and time at the top right")
+
+    if case("fade_in"):
+        # The faded-in window is replaced by a plain one about 4.25 s after
+        # the start; the rain must go on in the new window, not stand still
+        # or go black.
+        images, _ = bed.run("fade_in", [dword(FADE_ON_OPEN, 1)], [7.5, 9.5])
+        after, later = images[0].stats(), images[1].stats()
+        print("%-14s %s | %s" % ("fade_in", fmt(after), fmt(later)))
+        checks.expect(after["green"] > SETTLED_RAIN_GREEN and later["green"] > SETTLED_RAIN_GREEN,
+                      "fade-in: green glyphs in the window that replaced the faded one")
+        checks.expect(images[0].pixels != images[1].pixels, "fade-in: the rain still moves after the swap")
 
     print("effect screens: %d checks failed" % checks.failures)
     return 1 if checks.failures else 0

@@ -7,9 +7,14 @@
 
 namespace {
 
-// The corner as the per-glyph path places it: M x (x, y, 0, 1).
-void Transform(const Matrix4& m, float x, float y, float out[3]) {
-  for (int r = 0; r < 3; ++r) out[r] = m.m[r] * x + m.m[4 + r] * y + m.m[12 + r];
+constexpr float kNear = 1e-3f;  // scene units; the two ways round differently
+
+// Where a quad's corner (x, y) lands, found with the matrix helpers: the
+// cell's matrix moved on to the corner, whose translation is the point.
+Vector3 Corner(const Matrix4& m, float x, float y) {
+  Matrix4 corner = m;
+  corner.Translate(x, y, 0);
+  return corner.GetTranslation();
 }
 
 TEST(FlatGlyphBatch, CornersAreTheViewTimesTheCellPlacement) {
@@ -18,6 +23,10 @@ TEST(FlatGlyphBatch, CornersAreTheViewTimesTheCellPlacement) {
   m.Translate(0, 0, -220);
   m.Translate(12.5f, -40, -300);
   m.RotateY(0.7f);
+  // A shear that mixes x and y too, so that every linear entry counts.
+  m.m[1] = 0.3f;
+  m.m[4] = -0.2f;
+  m.m[6] = 0.15f;
   const AtlasCellRect cell = AtlasCell(33);
   const float color[3] = {0.25f, 0.5f, 0.75f};
 
@@ -29,9 +38,10 @@ TEST(FlatGlyphBatch, CornersAreTheViewTimesTheCellPlacement) {
                                {5, 5, cell.u1, cell.vTop},
                                {-5, 5, cell.u0, cell.vTop}};
   for (int k = 0; k < 4; ++k) {
-    float expected[3];
-    Transform(m, corners[k][0], corners[k][1], expected);
-    for (int i = 0; i < 3; ++i) EXPECT_FLOAT_EQ(batch->Positions()[k * 3 + i], expected[i]) << k << " " << i;
+    const Vector3 expected = Corner(m, corners[k][0], corners[k][1]);
+    EXPECT_NEAR(batch->Positions()[k * 3], expected.x, kNear) << k;
+    EXPECT_NEAR(batch->Positions()[k * 3 + 1], expected.y, kNear) << k;
+    EXPECT_NEAR(batch->Positions()[k * 3 + 2], expected.z, kNear) << k;
     EXPECT_FLOAT_EQ(batch->TexCoords()[k * 2], corners[k][2]);
     EXPECT_FLOAT_EQ(batch->TexCoords()[k * 2 + 1], corners[k][3]);
     EXPECT_FLOAT_EQ(batch->Colors()[k * 4 + 1], 0.5f);

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <set>
 #include <vector>
 
 #include "effect/CharacterSets.h"
@@ -13,6 +14,7 @@ namespace {
 
 constexpr float kNear = 0.01f;
 constexpr std::int32_t kMeshes = 40;
+constexpr float kSteadyAfterSeconds = 1000.0f;  // a change timer this long never runs out in a test
 
 // A scene model on a seeded generator with the default options, the camera of
 // the default zoom speed (-520) and built tables.
@@ -26,22 +28,36 @@ class StreamsFixture : public ::testing::Test {
 
   void Build() { ASSERT_TRUE(streams.BuildTables(kMeshes)); }
 
-  // Spawns one stream into an empty model and returns its cells in spawn order.
-  std::vector<GlyphCell*> SpawnOne() {
+  // Spawns one stream into an empty model and returns copies of its cells in
+  // spawn order.
+  std::vector<GlyphCell> SpawnOne() {
     streams.DeleteCells();
     streams.SpawnStream();
-    std::vector<GlyphCell*> cells(streams.Cells().begin(), streams.Cells().end());
-    return cells;
+    return std::vector<GlyphCell>(streams.Cells().begin(), streams.Cells().end());
   }
 
-  // Spawns streams until one has the given length and kind.
-  std::vector<GlyphCell*> SpawnOfLength(std::int32_t length, bool is3D) {
+  // Spawns streams until one has the given length and kind (and, if asked, a
+  // head that keeps its table place).
+  std::vector<GlyphCell> SpawnOfLength(std::int32_t length, bool is3D, bool steadyHead = false) {
     for (int attempt = 0; attempt < 10000; ++attempt) {
       auto cells = SpawnOne();
-      if (static_cast<std::int32_t>(cells.size()) == length && cells[0]->is3D == is3D) return cells;
+      if (static_cast<std::int32_t>(cells.size()) == length && cells[0].is3D == is3D &&
+          (!steadyHead || cells[0].changeTimer > kSteadyAfterSeconds)) {
+        return cells;
+      }
     }
     ADD_FAILURE() << "no stream of length " << length;
     return {};
+  }
+
+  // Cell i of the one stream in the model (0 is the head), wherever the
+  // updates have moved it in the list: delay and steps taken always add up to
+  // the cell's place in its stream.
+  const GlyphCell* StreamCell(std::int32_t i) const {
+    for (const GlyphCell& cell : streams.Cells()) {
+      if (cell.delay + cell.stepCount == i) return &cell;
+    }
+    return nullptr;
   }
 
   EffectOptions options;
@@ -75,18 +91,18 @@ TEST_F(StreamsFixture, StreamOfLength10FadesFromTheHeadUp) {
   ASSERT_EQ(cells.size(), 10u);
   const float expected[] = {1.0f, 8.0f / 9, 6.0f / 8, 4.0f / 7, 2.0f / 6};
   for (std::size_t i = 0; i < 5; ++i) {
-    EXPECT_FLOAT_EQ(cells[i]->alpha, expected[i]) << i;
-    EXPECT_FLOAT_EQ(cells[i]->baseAlpha, expected[i]) << i;
+    EXPECT_FLOAT_EQ(cells[i].alpha, expected[i]) << i;
+    EXPECT_FLOAT_EQ(cells[i].baseAlpha, expected[i]) << i;
   }
-  for (std::size_t i = 5; i < 10; ++i) EXPECT_LE(cells[i]->alpha, 0.0f) << i;
+  for (std::size_t i = 5; i < 10; ++i) EXPECT_LE(cells[i].alpha, 0.0f) << i;
 
   // The column: head at the bottom, the others above it, shown one per step.
-  const GlyphCell& head = *cells[0];
+  const GlyphCell& head = cells[0];
   EXPECT_FLOAT_EQ(head.color[1], colors.highlight.y);
-  EXPECT_FALSE(cells[1]->spark);
+  EXPECT_FALSE(cells[1].spark);
   for (std::size_t n = 0; n < 10; ++n) {
     const auto i = static_cast<std::int32_t>(n);
-    const GlyphCell* cell = cells[n];
+    const GlyphCell* cell = &cells[n];
     EXPECT_EQ(cell->delay, i);
     EXPECT_FLOAT_EQ(cell->position.y, head.position.y + 10.0f * static_cast<float>(i));
     EXPECT_EQ(cell->lifetime, head.lifetime + i);
@@ -95,7 +111,7 @@ TEST_F(StreamsFixture, StreamOfLength10FadesFromTheHeadUp) {
     EXPECT_FLOAT_EQ(cell->velocity.z, options.zoomSpeed);
     EXPECT_FLOAT_EQ(cell->sortKey, cell->position.LengthSquared());
   }
-  EXPECT_FLOAT_EQ(cells[1]->color[0], colors.base.x);
+  EXPECT_FLOAT_EQ(cells[1].color[0], colors.base.x);
 }
 
 TEST_F(StreamsFixture, RowsKeepTheirSymbolsWhileTheHeadRunsDown) {
@@ -103,28 +119,31 @@ TEST_F(StreamsFixture, RowsKeepTheirSymbolsWhileTheHeadRunsDown) {
   options.density = 0;  // nothing new spawns during the updates
   const auto cells = SpawnOfLength(30, false);
   ASSERT_FALSE(cells.empty());
-  const GlyphCell& head = *cells[0];
-  const float top = head.position.y;
-  const std::int32_t base = head.tableOffset - 1;  // O + L - 2
+  const float top = cells[0].position.y;
+  const std::int32_t base = cells[0].tableOffset - 1;  // O + L - 2
   std::vector<std::int32_t> spawnOffsets;
-  for (const GlyphCell* c : cells) spawnOffsets.push_back(c->tableOffset);
+  for (const GlyphCell& c : cells) spawnOffsets.push_back(c.tableOffset);
 
-  const float dt = head.stepInterval * 1.001f;
+  const float dt = cells[0].stepInterval * 1.001f;
   int checked = 0;
   for (int k = 1; k <= 20; ++k) {
     streams.UpdateCells(dt);
     ASSERT_EQ(streams.Cells().Length(), 30);
-    for (std::size_t i = 0; i < cells.size(); ++i) {
-      const GlyphCell& c = *cells[i];
-      ASSERT_EQ(c.stepCount, k);
-      if (c.delay > 0 || c.tableOffset != spawnOffsets[i]) continue;  // hidden, or flickered away
-      const auto row = static_cast<std::int32_t>(std::lround((top - c.position.y) / 10.0f));
-      EXPECT_EQ(row, k - static_cast<std::int32_t>(i));
-      EXPECT_EQ(c.symbol, static_cast<std::int8_t>(streams.SymbolTable()[(base + row) % kTableSize]));
+    const GlyphCell* head = StreamCell(0);
+    ASSERT_NE(head, nullptr);
+    for (std::size_t n = 0; n < cells.size(); ++n) {
+      const auto i = static_cast<std::int32_t>(n);
+      const GlyphCell* c = StreamCell(i);
+      ASSERT_NE(c, nullptr) << i;
+      ASSERT_EQ(c->stepCount, k);
+      if (c->delay > 0 || c->tableOffset != spawnOffsets[n]) continue;  // hidden, or flickered away
+      const auto row = static_cast<std::int32_t>(std::lround((top - c->position.y) / 10.0f));
+      EXPECT_EQ(row, k - i);
+      EXPECT_EQ(c->symbol, static_cast<std::int8_t>(streams.SymbolTable()[(base + row) % kTableSize]));
+      // The head is always the lowest cell.
+      EXPECT_GE(c->position.y, head->position.y);
       ++checked;
     }
-    // The head is always the lowest cell.
-    for (const GlyphCell* c : cells) EXPECT_GE(c->position.y, head.position.y);
   }
   EXPECT_GT(checked, 100);
 }
@@ -150,9 +169,8 @@ struct PickCase {
 
 TEST(PickSymbol, EachSetDrawsFromItsCells) {
   const PickCase cases[] = {
-      {"Matrix1", CharsetMatrix1, 0, 95}, {"Numeric", CharsetNumeric, 16, 25},
-      {"Symbols", CharsetSymbols, 0, 15}, {"Alphabet", CharsetAlphabet, 33, 58},
-      {"Invaders", CharsetInvaders, 0, 4}, {"Unknown", 42, 0, 95},
+      {"Matrix1", CharsetMatrix1, 0, 95},    {"Numeric", CharsetNumeric, 16, 25}, {"Symbols", CharsetSymbols, 0, 15},
+      {"Alphabet", CharsetAlphabet, 33, 58}, {"Invaders", CharsetInvaders, 0, 4}, {"Unknown", 42, 0, 95},
   };
   for (const PickCase& c : cases) {
     EffectOptions o;
@@ -185,10 +203,10 @@ TEST_F(StreamsFixture, Without3DGlyphsEveryStreamIsFlatAndDeep) {
     const auto cells = SpawnOne();
     ASSERT_GE(cells.size(), 10u);
     ASSERT_LE(cells.size(), 99u);
-    for (const GlyphCell* c : cells) {
-      EXPECT_FALSE(c->is3D);
-      EXPECT_GE(c->position.z, -1000.0f);
-      EXPECT_LE(c->position.z, 0.0f);
+    for (const GlyphCell& c : cells) {
+      EXPECT_FALSE(c.is3D);
+      EXPECT_GE(c.position.z, -1000.0f);
+      EXPECT_LE(c.position.z, 0.0f);
     }
   }
 }
@@ -198,16 +216,75 @@ TEST_F(StreamsFixture, With3DGlyphsAboutAThirdOfTheStreamsAreShortMeshColumns) {
   int solid = 0;
   for (int n = 0; n < 1000; ++n) {
     const auto cells = SpawnOne();
-    if (!cells[0]->is3D) continue;
+    if (!cells[0].is3D) continue;
     ++solid;
     EXPECT_GE(cells.size(), 7u);
     EXPECT_LE(cells.size(), 24u);
-    EXPECT_GE(cells[0]->position.z, -100.0f);
-    EXPECT_LE(cells[0]->position.z, 100.0f);
-    EXPECT_FLOAT_EQ(cells[0]->stepDrop, -15.0f);
+    EXPECT_GE(cells[0].position.z, -100.0f);
+    EXPECT_LE(cells[0].position.z, 100.0f);
+    EXPECT_FLOAT_EQ(cells[0].stepDrop, -15.0f);
   }
   EXPECT_GT(solid, 240);
   EXPECT_LT(solid, 360);
+}
+
+// The options that decide at spawn time what a cell does: each gate must
+// give its rate when on and nothing when off, and leave the others alone.
+struct SpawnGateCase {
+  const char* name;
+  std::int32_t glyph3DMode;
+  std::int32_t sparks;
+  std::int32_t glyphRotation;
+  double streams3D;      // share of streams drawn as meshes
+  double sparkingHeads;  // share of stream heads with a glow sprite
+  double spinningCells;  // share of cells that spin
+};
+
+TEST(SpawnGates, EachOptionGivesItsRateOnlyWhenOn) {
+  constexpr int kStreams = 3000;
+  constexpr double kTolerance = 0.03;
+  constexpr double kFlickeringCells = 0.10;  // whatever the options
+  const SpawnGateCase cases[] = {
+      {"defaults", Glyph3DEnabled, 1, 0, 0.30, 0.20, 0.0},
+      {"everything off", Glyph3DDisable, 0, 0, 0.0, 0.0, 0.0},
+      {"sparks only", Glyph3DDisable, 1, 0, 0.0, 0.20, 0.0},
+      {"rotation only", Glyph3DDisable, 0, 1, 0.0, 0.0, 0.10},
+      {"mirrored meshes, no sparks", Glyph3DMirrory, 0, 1, 0.30, 0.0, 0.10},
+  };
+  for (const SpawnGateCase& c : cases) {
+    EffectOptions options;
+    SetEffectDefaults(options);
+    options.glyph3DMode = c.glyph3DMode;
+    options.sparks = c.sparks;
+    options.glyphRotation = c.glyphRotation;
+    ColorVectors colors{};
+    RandomGenerator random(2024);
+    GlyphStreams streams(options, colors, random);
+    streams.SetCameraDepth(CameraDepth(options.zoomSpeed));
+    ASSERT_TRUE(streams.BuildTables(kMeshes));
+
+    int solid = 0, sparking = 0, cells = 0, spinning = 0, flickering = 0;
+    for (int n = 0; n < kStreams; ++n) {
+      streams.DeleteCells();
+      streams.SpawnStream();
+      ASSERT_FALSE(streams.Cells().IsEmpty()) << c.name;
+      const GlyphCell& head = streams.Cells()[0];
+      solid += head.is3D ? 1 : 0;
+      sparking += head.spark ? 1 : 0;
+      for (const GlyphCell& cell : streams.Cells()) {
+        ++cells;
+        spinning += cell.spinRate != 0.0f ? 1 : 0;
+        flickering += cell.changeTimer <= 1.0f ? 1 : 0;
+        if (&cell != &head) {
+          EXPECT_FALSE(cell.spark) << c.name << ": only heads spark";
+        }
+      }
+    }
+    EXPECT_NEAR(static_cast<double>(solid) / kStreams, c.streams3D, kTolerance) << c.name;
+    EXPECT_NEAR(static_cast<double>(sparking) / kStreams, c.sparkingHeads, kTolerance) << c.name;
+    EXPECT_NEAR(static_cast<double>(spinning) / cells, c.spinningCells, kTolerance) << c.name;
+    EXPECT_NEAR(static_cast<double>(flickering) / cells, kFlickeringCells, kTolerance) << c.name;
+  }
 }
 
 TEST_F(StreamsFixture, DensityZeroSpawnsNothing) {
@@ -224,7 +301,7 @@ TEST_F(StreamsFixture, FirstFrameAddsSevenStreams) {
   Build();
   streams.UpdateCells(0.0f);
   int heads = 0;
-  for (const GlyphCell* c : streams.Cells()) heads += c->delay == 0 ? 1 : 0;
+  for (const GlyphCell& c : streams.Cells()) heads += c.delay == 0 ? 1 : 0;
   EXPECT_EQ(heads, 7);
 
   // The count keeps growing by up to 7 streams a frame until it nears the density.
@@ -239,28 +316,30 @@ TEST_F(StreamsFixture, FirstFrameAddsSevenStreams) {
 TEST_F(StreamsFixture, LongFrameTakesSeveralStepsAndCanEndACell) {
   Build();
   options.density = 0;
-  const auto cells = SpawnOfLength(20, false);
+  const auto cells = SpawnOfLength(20, false, true);  // the head keeps its table place
   ASSERT_FALSE(cells.empty());
-  GlyphCell& head = *cells[0];
-  head.changeTimer = 10000;  // keep the table place fixed for the check
-  const std::int32_t offset = head.tableOffset;
+  const std::int32_t offset = cells[0].tableOffset;
 
-  streams.UpdateCells(head.stepInterval * 5.5f);
-  EXPECT_EQ(head.stepCount, 5);
-  EXPECT_EQ(head.age, 5);
-  EXPECT_EQ(head.delay, -5);
-  EXPECT_EQ(head.symbol, static_cast<std::int8_t>(streams.SymbolTable()[(offset + 4) % kTableSize]));
-  EXPECT_NEAR(head.position.y, cells[1]->position.y - 10.0f, 0.01f);
+  streams.UpdateCells(cells[0].stepInterval * 5.5f);
+  const GlyphCell* head = StreamCell(0);
+  ASSERT_NE(head, nullptr);
+  EXPECT_EQ(head->stepCount, 5);
+  EXPECT_EQ(head->age, 5);
+  EXPECT_EQ(head->delay, -5);
+  EXPECT_EQ(head->symbol, static_cast<std::int8_t>(streams.SymbolTable()[(offset + 4) % kTableSize]));
+  ASSERT_NE(StreamCell(1), nullptr);
+  EXPECT_NEAR(head->position.y, StreamCell(1)->position.y - 10.0f, 0.01f);
 
   // A frame long enough for the head's remaining life ends it during the steps;
   // the cell above it, one step longer lived, survives.
-  const std::int32_t left = head.lifetime - head.age;
-  const float interval = head.stepInterval;
-  GlyphCell* second = cells[1];
+  const std::int32_t left = head->lifetime - head->age;
+  const float interval = head->stepInterval;
   streams.UpdateCells(interval * (static_cast<float>(left) + 0.2f));
   EXPECT_EQ(streams.Cells().Length(), 19);
+  EXPECT_EQ(StreamCell(0), nullptr);
+  const GlyphCell* second = StreamCell(1);
+  ASSERT_NE(second, nullptr);
   EXPECT_EQ(second->age, second->lifetime - 1);
-  for (const GlyphCell* c : streams.Cells()) EXPECT_NE(c, &head);
   // Cells in the last tenth of their life fade toward 0.
   EXPECT_LT(second->alpha, second->baseAlpha);
 }
@@ -270,9 +349,10 @@ TEST_F(StreamsFixture, CellsMoveTowardTheViewerAtTheZoomSpeed) {
   options.density = 0;
   options.fallSpeed = 10.0f;
   const auto cells = SpawnOne();
-  const float z = cells[0]->position.z;
+  const float z = cells[0].position.z;
   streams.UpdateCells(0.001f);
-  EXPECT_NEAR(cells[0]->position.z, z + 0.1f, 1e-3f);
+  ASSERT_NE(StreamCell(0), nullptr);
+  EXPECT_NEAR(StreamCell(0)->position.z, z + 0.1f, 1e-3f);
 }
 
 TEST_F(StreamsFixture, CellCountStaysNearTheDensityOverALongRun) {
@@ -289,21 +369,34 @@ TEST_F(StreamsFixture, CellCountStaysNearTheDensityOverALongRun) {
   EXPECT_LE(high, options.density + 7 * 99);
   EXPECT_GE(low, options.density * 9 / 10);
   for (std::int32_t i = 1; i < streams.Cells().Length(); ++i) {
-    ASSERT_LE(streams.Cells()[i - 1]->sortKey, streams.Cells()[i]->sortKey);
+    ASSERT_LE(streams.Cells()[i - 1].sortKey, streams.Cells()[i].sortKey);
   }
 }
 
 TEST(SortCells, SortsAnyOrderAndKeepsASortedPrefix) {
   RandomGenerator random(99);
-  std::vector<GlyphCell> storage(500);
-  GrowArray<GlyphCell*> list(128);
-  for (std::size_t i = 0; i < storage.size(); ++i) {
-    storage[i].sortKey = i < 300 ? static_cast<float>(i) : random.RandomFloat(0.0f, 400.0f);
-    list.Append(&storage[i]);
+  GrowArray<GlyphCell> list(128);
+  std::multiset<float> keys;
+  for (int i = 0; i < 500; ++i) {
+    GlyphCell cell;
+    cell.sortKey = i < 300 ? static_cast<float>(i) : random.RandomFloat(0.0f, 400.0f);
+    cell.lifetime = i;  // which cell it is, to see that each is moved whole
+    cell.stepInterval = cell.sortKey;
+    keys.insert(cell.sortKey);
+    ASSERT_TRUE(list.Append(cell));
   }
   SortCellsByKey(list);
   ASSERT_EQ(list.Length(), 500);
-  for (std::int32_t i = 1; i < list.Length(); ++i) EXPECT_LE(list[i - 1]->sortKey, list[i]->sortKey);
+  for (std::int32_t i = 1; i < list.Length(); ++i) EXPECT_LE(list[i - 1].sortKey, list[i].sortKey);
+  std::multiset<float> sorted;
+  std::set<std::int32_t> identities;
+  for (const GlyphCell& cell : list) {
+    EXPECT_EQ(cell.stepInterval, cell.sortKey);
+    sorted.insert(cell.sortKey);
+    identities.insert(cell.lifetime);
+  }
+  EXPECT_EQ(sorted, keys);
+  EXPECT_EQ(identities.size(), 500u);
 }
 
 TEST(RandomGenerator, RangesAndReplay) {

@@ -50,7 +50,8 @@ TEST(RainLines, LineBelowTheBottomIsDroppedAndOrderKept) {
   lines.SetArea(0, 0);  // no births now
   lines.UpdateLines(6.9f, 1.0f);
   ASSERT_EQ(static_cast<std::size_t>(lines.Lines().Length()), slowSpeeds.size());
-  for (std::size_t i = 0; i < slowSpeeds.size(); ++i) EXPECT_FLOAT_EQ(lines.Lines()[static_cast<std::int32_t>(i)].velocity.y, slowSpeeds[i]);
+  for (std::size_t i = 0; i < slowSpeeds.size(); ++i)
+    EXPECT_FLOAT_EQ(lines.Lines()[static_cast<std::int32_t>(i)].velocity.y, slowSpeeds[i]);
 }
 
 TEST(RainLines, ZeroAreaGetsNoLines) {

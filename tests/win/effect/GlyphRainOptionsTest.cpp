@@ -19,7 +19,8 @@ class EffectOptionsRegistry : public ::testing::Test {
 
   static DWORD StoredType(int index) {
     HKEY key = nullptr;
-    if (RegOpenKeyExA(HKEY_CURRENT_USER, SettingsKeyPath().c_str(), 0, KEY_READ, &key) != ERROR_SUCCESS) return REG_NONE;
+    if (RegOpenKeyExA(HKEY_CURRENT_USER, SettingsKeyPath().c_str(), 0, KEY_READ, &key) != ERROR_SUCCESS)
+      return REG_NONE;
     char name[16];
     std::snprintf(name, sizeof name, "000_%03d", index);
     DWORD type = REG_NONE;
@@ -29,10 +30,12 @@ class EffectOptionsRegistry : public ::testing::Test {
   }
 
   static void StoreInteger(int index, std::int32_t value) {
-    ASSERT_TRUE(AccessStoredValue(true, HKEY_CURRENT_USER, SettingsKeyPath().c_str(), 0, index, &value, nullptr, nullptr, 0));
+    ASSERT_TRUE(
+        AccessStoredValue(true, HKEY_CURRENT_USER, SettingsKeyPath().c_str(), 0, index, &value, nullptr, nullptr, 0));
   }
   static void StoreFloat(int index, float value) {
-    ASSERT_TRUE(AccessStoredValue(true, HKEY_CURRENT_USER, SettingsKeyPath().c_str(), 0, index, nullptr, &value, nullptr, 0));
+    ASSERT_TRUE(
+        AccessStoredValue(true, HKEY_CURRENT_USER, SettingsKeyPath().c_str(), 0, index, nullptr, &value, nullptr, 0));
   }
 };
 
@@ -111,7 +114,8 @@ TEST_F(EffectOptionsRegistry, ResetToDefaultsThenSaveStoresTheDefaults) {
   SetEffectDefaults(defaults);
   EXPECT_STREQ(text, defaults.messageLine2);
   std::int32_t density = 0;
-  ASSERT_TRUE(AccessStoredValue(false, HKEY_CURRENT_USER, SettingsKeyPath().c_str(), 0, 107, &density, nullptr, nullptr, 0));
+  ASSERT_TRUE(
+      AccessStoredValue(false, HKEY_CURRENT_USER, SettingsKeyPath().c_str(), 0, 107, &density, nullptr, nullptr, 0));
   EXPECT_EQ(density, 10000);
 }
 

@@ -1,0 +1,31 @@
+#pragma once
+// How a slider of the effect's page maps to its option: the slider's whole
+// numbers against the option's range, scale and sign. A range that starts
+// below zero is shifted so that the slider starts at 0.
+
+#include <cstdint>
+#include <string>
+
+struct SliderRule {
+  float minimum;
+  float maximum;
+  float scale;  // slider steps per unit of the option
+};
+
+struct SliderPlacement {
+  std::int32_t low;  // the slider's range
+  std::int32_t high;
+  std::int32_t position;  // the value, rounded to the nearest step
+};
+
+SliderPlacement PlaceOnSlider(const SliderRule& rule, float value);
+
+// The option's value at a slider position.
+float FloatAtPosition(const SliderRule& rule, std::int32_t position);
+// An integer option's value: the same, truncated toward zero.
+std::int32_t IntegerAtPosition(const SliderRule& rule, std::int32_t position);
+
+// The value text beside the slider: a float with no decimals at scale 1 and
+// two otherwise, an integer as it is; then the suffix.
+std::string FloatValueText(const SliderRule& rule, float value, const char* suffix);
+std::string IntegerValueText(std::int32_t value, const char* suffix);
