@@ -58,9 +58,7 @@ CommandLineChoice ParseCommandLine(const char* commandLine) {
       choice.mode = RunMode::Preview;
       choice.parent = ReadWindowHandle(SkipBlanksAndColons(rest));
       break;
-    case 's':
-      choice.mode = RunMode::FullScreen;
-      break;
+    case 's': choice.mode = RunMode::FullScreen; break;
     case 'c':
       rest = SkipBlanksAndColons(rest);
       if (*rest == '\0') {
@@ -73,8 +71,7 @@ CommandLineChoice ParseCommandLine(const char* commandLine) {
       choice.mode = RunMode::PasswordChange;
       choice.parent = ReadWindowHandle(SkipBlanksAndColons(rest));
       break;
-    default:
-      break;
+    default: break;
   }
   return choice;
 }

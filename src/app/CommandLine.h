@@ -10,12 +10,12 @@
 
 #include <cstdint>
 
-#include "app/RunMode.h"
+#include "saver/RunMode.h"
 
 struct CommandLineChoice {
   RunMode mode = RunMode::ConfigDialog;
-  std::uint32_t parent = 0;          // window handle from the line; 0 when none
-  bool parentIsForeground = false;   // "c" alone: the caller takes the foreground window
+  std::uint32_t parent = 0;         // window handle from the line; 0 when none
+  bool parentIsForeground = false;  // "c" alone: the caller takes the foreground window
 };
 
 // Parses the whole command line as the system gives it, program name first.

@@ -6,11 +6,11 @@
 
 #include "COMMON/EncodedText.h"
 #include "app/CommandLine.h"
-#include "app/ProcessState.h"
 #include "config/SettingsDialog.h"
 #include "diag/CrashFilter.h"
 #include "effect/GlyphRainSaver.h"
 #include "saver/Password.h"
+#include "saver/ProcessState.h"
 
 namespace {
 
@@ -35,7 +35,7 @@ void ReportNoMainObject(HWND owner) {
 }  // namespace
 
 int RunProgram(HINSTANCE instance, const char* commandLine, int showCommand) {
-  InstallCrashFilter();
+  InstallCrashFilter([] { return g_process.runMode == RunMode::ConfigDialog; });
   InitCommonControlsForDialogs();
   g_process.instance = instance;
 
@@ -50,17 +50,13 @@ int RunProgram(HINSTANCE instance, const char* commandLine, int showCommand) {
   }
 
   switch (g_process.runMode) {
-    case RunMode::PasswordChange:
-      ChangePassword(parent);
-      break;
+    case RunMode::PasswordChange: ChangePassword(parent); break;
     case RunMode::ConfigDialog:
       ShowPreviousCrash();
-      ShowSettingsDialog(parent);
+      ShowSettingsDialog(instance, *g_process.mainObject, parent);
       break;
     case RunMode::Preview:
-    case RunMode::FullScreen:
-      g_process.mainObject->DoSaver(parent, showCommand);
-      break;
+    case RunMode::FullScreen: g_process.mainObject->DoSaver(parent, showCommand); break;
   }
 
   delete g_process.mainObject;

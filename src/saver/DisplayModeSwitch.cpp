@@ -64,12 +64,8 @@ std::string DisplayModeFailureText(std::int32_t result, const DisplayModeRecord&
     case DisplayChangeResult::kBadMode:
       encoded = ENCODED_TEXT("The video mode %dx%dx%d %dHz is not supported\n");
       break;
-    case DisplayChangeResult::kFailed:
-      encoded = ENCODED_TEXT("Hardware failed to change to %dx%dx%d %dHz\n");
-      break;
-    default:
-      encoded = ENCODED_TEXT("Failed to change to %dx%dx%d %dHz - unknown reason\n");
-      break;
+    case DisplayChangeResult::kFailed: encoded = ENCODED_TEXT("Hardware failed to change to %dx%dx%d %dHz\n"); break;
+    default: encoded = ENCODED_TEXT("Failed to change to %dx%dx%d %dHz - unknown reason\n"); break;
   }
   // Four numbers of at most 11 characters each and the words around them.
   char text[256];

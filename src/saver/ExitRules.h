@@ -19,11 +19,11 @@ MousePosition MousePositionFromParam(std::uint32_t param);
 inline constexpr std::int32_t kToleratedMouseMoves = 5;
 
 struct ExitRules {
-  bool closeRequested = false;      // an exit input was seen; the next close is the user's
-  bool passwordDialogOpen = false;  // the password check runs; no input counts meanwhile
-  std::uint32_t creationTick = 0;   // tick count (ms) when the saver window was created
-  MousePosition lastMouse{-1, -1};  // position of the last mouse-move message
-  std::int32_t mouseMoves = 0;      // mouse-move messages with a changed position
+  bool closeRequested = false;             // an exit input was seen; the next close is the user's
+  bool passwordDialogOpen = false;         // the password check runs; no input counts meanwhile
+  std::uint32_t creationTick = 0;          // tick count (ms) when the saver window was created
+  MousePosition lastMouse{-1, -1};         // position of the last mouse-move message
+  std::int32_t mouseMoves = 0;             // mouse-move messages with a changed position
   std::uint32_t passwordGraceSeconds = 3;  // after creation, closing needs no password
 
   // Keys, buttons and mouse movement end a full-screen run unless escapeOnly

@@ -17,9 +17,7 @@ namespace {
 constexpr BYTE kFallbackColorBits = 24;
 constexpr BYTE kFallbackDepthBits = 32;
 
-void ShowContextError(const char* text) {
-  MessageBoxA(nullptr, text, EncodedText(ENCODED_TEXT("Error")), MB_OK);
-}
+void ShowContextError(const char* text) { MessageBoxA(nullptr, text, EncodedText(ENCODED_TEXT("Error")), MB_OK); }
 
 // The system's choice for double-buffered 24-bit colour with a 32-bit depth buffer.
 int ChooseFallbackFormat(HDC dc, PIXELFORMATDESCRIPTOR& pfd) {

@@ -2,7 +2,7 @@
 
 namespace {
 
-constexpr int kDriverFormatBonus = 2000;       // the driver's own, accelerated format
+constexpr int kDriverFormatBonus = 2000;        // the driver's own, accelerated format
 constexpr int kGenericAcceleratedBonus = 1000;  // the system's format, accelerated by the driver
 constexpr int kPlainColorBits = 16;             // colour depth beyond this costs half its excess
 

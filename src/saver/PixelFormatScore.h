@@ -10,19 +10,19 @@
 // The fields of a pixel format descriptor that the choice looks at. The flag
 // and type values are the system's (checked where the descriptors are read).
 struct PixelFormatTraits {
-  std::uint32_t flags = 0;    // PFD_* flags
+  std::uint32_t flags = 0;     // PFD_* flags
   std::uint8_t pixelType = 0;  // PFD_TYPE_RGBA (0) or PFD_TYPE_COLORINDEX (1)
-  int colorBits = 0;          // colour bits, without alpha
-  int depthBits = 0;          // depth-buffer bits
+  int colorBits = 0;           // colour bits, without alpha
+  int depthBits = 0;           // depth-buffer bits
 };
 
 namespace PixelFormatFlags {
-inline constexpr std::uint32_t kDoubleBuffer = 0x00000001;       // PFD_DOUBLEBUFFER
-inline constexpr std::uint32_t kDrawToWindow = 0x00000004;       // PFD_DRAW_TO_WINDOW
-inline constexpr std::uint32_t kSupportOpenGL = 0x00000020;      // PFD_SUPPORT_OPENGL
-inline constexpr std::uint32_t kGenericFormat = 0x00000040;      // PFD_GENERIC_FORMAT
+inline constexpr std::uint32_t kDoubleBuffer = 0x00000001;        // PFD_DOUBLEBUFFER
+inline constexpr std::uint32_t kDrawToWindow = 0x00000004;        // PFD_DRAW_TO_WINDOW
+inline constexpr std::uint32_t kSupportOpenGL = 0x00000020;       // PFD_SUPPORT_OPENGL
+inline constexpr std::uint32_t kGenericFormat = 0x00000040;       // PFD_GENERIC_FORMAT
 inline constexpr std::uint32_t kGenericAccelerated = 0x00001000;  // PFD_GENERIC_ACCELERATED
-inline constexpr std::uint8_t kTypeRgba = 0;                     // PFD_TYPE_RGBA
+inline constexpr std::uint8_t kTypeRgba = 0;                      // PFD_TYPE_RGBA
 }  // namespace PixelFormatFlags
 
 // Whether the format can be taken at all.

@@ -23,9 +23,7 @@ class PosixClock final : public ClockSource {
     count = MonotonicNanoseconds();
     return true;
   }
-  std::uint32_t TickCount() const override {
-    return static_cast<std::uint32_t>(MonotonicNanoseconds() / 1000000);
-  }
+  std::uint32_t TickCount() const override { return static_cast<std::uint32_t>(MonotonicNanoseconds() / 1000000); }
 };
 }  // namespace
 

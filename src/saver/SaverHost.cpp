@@ -6,7 +6,8 @@
 
 SaverHost::SaverHost() = default;
 
-SaverHost::~SaverHost() = default;
+// A music window still open (its saver window outlived the run) goes with the host.
+SaverHost::~SaverHost() { CloseMusicPlayer(); }
 
 int SaverHost::PersistOptions(HWND, bool, HKEY, int, int) { return 0; }
 HRESULT SaverHost::CreateScene(HWND, HDC) { return S_OK; }

@@ -12,7 +12,11 @@
 #include <optional>
 #include <string>
 
+#include "config/SettingsDialogState.h"
+#include "online/DownloadManager.h"
+#include "saver/DisplayPowerNotice.h"
 #include "saver/ExitRules.h"
+#include "saver/FramePacing.h"
 #include "saver/GeneralOptions.h"
 #include "saver/Password.h"
 #include "saver/Stopwatch.h"
@@ -75,19 +79,33 @@ class SaverHost {
   // ones, then the effect's from entry 100 on. A load resets the effect's
   // options to their defaults first.
   bool PersistSettings(HWND window, bool save, int group);
+  // Every message of the Settings dialog and of its pages.
+  INT_PTR SettingsDialogMethod(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 
   GeneralOptions general;
+  SettingsDialogState settings;  // the Settings dialog of a configuration run
 
   // Run state.
-  bool paused = true;        // nothing is drawn until CreateScene has succeeded
-  bool inactive = false;     // display powered down, or not painted since creation
-  std::int32_t LayeredAlpha = 0;         // opacity 0..255 of the fading full-screen window
-  SystemLibrary layeredWindowLibrary;    // provides the opacity routine during the fade-in
+  bool paused = true;                  // nothing is drawn until CreateScene has succeeded
+  bool inactive = false;               // display powered down, or not painted since creation
+  std::int32_t LayeredAlpha = 0;       // opacity 0..255 of the fading full-screen window
+  SystemLibrary layeredWindowLibrary;  // provides the opacity routine during the fade-in
+  // The fade-in clock, started by the first fade step; tests give it a time
+  // source of their own (SetSource) to step the fade exactly.
+  FirstUseStopwatch fadeClock;
 
   // Input and close state of the saver window.
   ExitRules exitRules;
   // Asked before a full-screen close after the grace period; nonzero allows it.
   BOOL (*passwordCheck)(HWND window) = VerifyPassword;
+
+  // The background check for a newer version during a full-screen run.
+  DownloadManager downloadManager{kProgramVersion};
+
+  // Music of the run.
+  HWND MusicPlayer = nullptr;            // hidden MCI window playing the file; null when none
+  bool playerWasRunning = false;         // the media player ran before the shell route started it
+  std::uint32_t savedPlayerSetting = 0;  // player setting switched off at the start; 0: nothing to restore
 
  private:
   // Start-up steps that can end the run; false when it ends.
@@ -95,7 +113,7 @@ class SaverHost {
   void BeginFadeIn(HWND window);
   void RunMessageLoop(WindowDC& dc, const SaverWindowLayout& layout, int showCommand);
   // One fade-in step; false when the plain window replacing the faded one
-  // could not be created, which ends the run.
+  // or its context could not be made, which ends the run.
   bool FadeInStep(WindowDC& dc, const SaverWindowLayout& layout, int showCommand);
   bool ReplaceWithPlainWindow(WindowDC& dc, const SaverWindowLayout& layout, int showCommand);
   void ApplyLayeredAlpha(HWND window, std::int32_t alpha) const;
@@ -105,13 +123,21 @@ class SaverHost {
   LRESULT OnClose(HWND window, WPARAM wParam, LPARAM lParam);
   LRESULT OnSystemCommand(HWND window, WPARAM wParam, LPARAM lParam);
   LRESULT OnMouseMove(HWND window, WPARAM wParam, LPARAM lParam);
+  void OnPowerSetting(const POWERBROADCAST_SETTING& setting);
+  void OnDisplayPower(bool on);
   bool PasswordAllowsClose(HWND window);
   // Music steps of the window procedure: the display powers down, or the
   // music window reports an error.
   void CloseMusicPlayer();
   void MusicErrorFallBack();
 
+  // Music start, once per process (the object lives as long as the process).
+  void StartMusicOnce();
+  bool musicStarted_ = false;
+
   // Started at their first use; they live as long as the object.
-  std::optional<Stopwatch> fadeClock_;
-  std::optional<Stopwatch> frameClock_;
+  std::optional<FramePacer> framePacer_;
+  FirstUseStopwatch musicClock_;
+  // The full-screen window's registration for display power changes.
+  DisplayPowerNotice displayPowerNotice_;
 };

@@ -4,15 +4,17 @@
 
 #include "COMMON/EncodedText.h"
 #include "COMMON/ProductTexts.h"
-#include "app/ProcessState.h"
+#include "saver/DisplayMonitors.h"
 #include "saver/FadeIn.h"
 #include "saver/FramePacing.h"
+#include "saver/ProcessState.h"
 #include "saver/SaverDisplayMode.h"
 #include "saver/SaverHost.h"
 #include "saver/SaverTexts.h"
 #include "saver/SaverWindow.h"
 #include "saver/SaverWindowClass.h"
 #include "saver/ScreenSaverRunningNotice.h"
+#include "saver/SystemFrameWaiter.h"
 #include "saver/WindowDC.h"
 
 namespace {
@@ -21,16 +23,15 @@ using LayeredAttributesRoutine = BOOL(WINAPI*)(HWND window, COLORREF key, BYTE a
 
 bool IsFullScreen() { return g_process.runMode == RunMode::FullScreen; }
 
+RECT VirtualScreenRect() {
+  const ScreenRect screen = VirtualScreen();
+  return RECT{screen.left, screen.top, screen.right, screen.bottom};
+}
+
 void CopyDecoded(const char* encoded, char (&buffer)[kSaverTextCapacity]) {
   EncodedText text(encoded);
   lstrcpynA(buffer, text, kSaverTextCapacity);
 }
-
-void SystemSleep(std::uint32_t milliseconds) { Sleep(milliseconds); }
-
-// Schedules the background check for a newer version of the program. There
-// is no download manager in this build, so nothing is scheduled.
-void ScheduleUpdateCheck() {}
 
 // The current saver window at the end of the run: destroyed if it still
 // exists (the loop can end with it alive), after it stopped being the main
@@ -65,16 +66,13 @@ void SaverHost::DoSaver(HWND parent, int showCommand) {
 
   SaverDisplayMode displayMode;
   if (IsFullScreen() && general.useDisplayMode) {
-    if (!displayMode.Switch(general.modeWidth, general.modeHeight, general.modeBitsPerPixel,
-                            general.modeRefreshRate)) {
+    if (!displayMode.Switch(general.modeWidth, general.modeHeight, general.modeBitsPerPixel, general.modeRefreshRate)) {
       ShowRunWarning(parent, SaverTexts::DisplayModeFailureText(), ProductTexts::ProductName());
       return;
     }
-    // Zero sizes restore the display's own mode instead of switching; the
-    // window then keeps the screen's size rather than becoming empty.
-    if (general.modeWidth > 0 && general.modeHeight > 0) {
-      layout.rect = RECT{0, 0, general.modeWidth, general.modeHeight};
-    }
+    // The switch changes the primary display; the window covers the
+    // desktop as the switched mode gives it.
+    layout.rect = VirtualScreenRect();
   }
 
   inactive = true;
@@ -89,21 +87,26 @@ void SaverHost::DoSaver(HWND parent, int showCommand) {
   if (general.fadeOnOpen) BeginFadeIn(window);
 
   ScreenSaverRunningNotice runningNotice;
-  if (IsFullScreen()) runningNotice.Begin();
+  if (IsFullScreen()) {
+    runningNotice.Begin();
+    displayPowerNotice_.Register(window);
+  }
 
   WindowDC dc(window);
   if (CreateScene(window, dc) < 0) {
     layeredWindowLibrary.Free();
+    displayPowerNotice_.Unregister();
     return;
   }
   paused = false;
   if (IsFullScreen()) SetForegroundWindow(window);
   ShowWindow(window, showCommand);
-  if (IsFullScreen()) ScheduleUpdateCheck();
+  if (IsFullScreen()) downloadManager.ScheduleUpdateCheck(window);
 
   RunMessageLoop(dc, layout, showCommand);
 
   layeredWindowLibrary.Free();
+  displayPowerNotice_.Unregister();
   ShutdownGL(g_process.mainWindow, dc);
   dc.Release();
   runningNotice.End();
@@ -112,7 +115,7 @@ void SaverHost::DoSaver(HWND parent, int showCommand) {
 }
 
 // Where the window goes: the preview parent's client area (the run ends
-// silently without a parent), or the whole screen when no full-screen saver
+// silently without a parent), or every monitor when no full-screen saver
 // runs yet (one that runs is brought to the front instead).
 bool SaverHost::PrepareWindowLayout(HWND parent, SaverWindowLayout& layout) {
   if (!IsFullScreen()) {
@@ -128,7 +131,7 @@ bool SaverHost::PrepareWindowLayout(HWND parent, SaverWindowLayout& layout) {
     SetForegroundWindow(running);
     return false;
   }
-  layout.rect = RECT{0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
+  layout.rect = VirtualScreenRect();
   layout.parent = nullptr;
   layout.style = kFullScreenStyle;
   layout.exStyle = kFullScreenExStyle | (general.fadeOnOpen ? WS_EX_LAYERED : 0u);
@@ -152,6 +155,7 @@ void SaverHost::BeginFadeIn(HWND window) {
 // while the display is powered down (when the saver supports power-down).
 void SaverHost::RunMessageLoop(WindowDC& dc, const SaverWindowLayout& layout, int showCommand) {
   const bool fullScreen = IsFullScreen();
+  SystemFrameWaiter frameWaiter;
   for (;;) {
     MSG message;
     if (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) {
@@ -167,8 +171,8 @@ void SaverHost::RunMessageLoop(WindowDC& dc, const SaverWindowLayout& layout, in
     if (fullScreen && general.fadeOnOpen && LayeredAlpha < kOpaqueAlpha && !FadeInStep(dc, layout, showCommand)) {
       return;
     }
-    if (!frameClock_) frameClock_.emplace();
-    PaceFrame(*frameClock_, general.frameRateIndex, SystemSleep);
+    if (!framePacer_) framePacer_.emplace();
+    framePacer_->Pace(general.frameRateIndex, frameWaiter);
     StartMusic();
     if (AdvanceFrame(g_process.mainWindow, dc) < 0) return;
     Sleep(0);
@@ -176,8 +180,7 @@ void SaverHost::RunMessageLoop(WindowDC& dc, const SaverWindowLayout& layout, in
 }
 
 bool SaverHost::FadeInStep(WindowDC& dc, const SaverWindowLayout& layout, int showCommand) {
-  if (!fadeClock_) fadeClock_.emplace();
-  LayeredAlpha = FadeAlpha(fadeClock_->ElapsedSeconds());
+  LayeredAlpha = FadeAlpha(fadeClock.Get().ElapsedSeconds());
   const HWND window = g_process.mainWindow;
   if (LayeredAlpha < kOpaqueAlpha) {
     ApplyLayeredAlpha(window, LayeredAlpha);
@@ -191,28 +194,39 @@ bool SaverHost::FadeInStep(WindowDC& dc, const SaverWindowLayout& layout, int sh
 
 // A layered window stays slower to draw even when opaque, so the faded-in
 // window is replaced by a plain one of the same class, title, style, parent
-// and place. Destroying the old window does not end the loop: only the main
-// window's destruction posts the quit message.
+// and place. The new window is made hidden and gets its context and first
+// frame before it shows, so the screen never shows it empty; it becomes the
+// main window before it takes the activation, so the old window's loss of
+// activation is not the user's exit, and destroying the old window posts no
+// quit message. The display-power registration and the update-check timer
+// move to it. A context that cannot be made ends the run, as at start.
 bool SaverHost::ReplaceWithPlainWindow(WindowDC& dc, const SaverWindowLayout& layout, int showCommand) {
   const HWND old = g_process.mainWindow;
   SaverWindowLayout plain = layout;
   GetWindowRect(old, &plain.rect);
-  plain.style = static_cast<DWORD>(GetWindowLongA(old, GWL_STYLE));
+  plain.style = static_cast<DWORD>(GetWindowLongA(old, GWL_STYLE)) & ~static_cast<DWORD>(WS_VISIBLE);
   plain.exStyle = static_cast<DWORD>(GetWindowLongA(old, GWL_EXSTYLE)) & ~static_cast<DWORD>(WS_EX_LAYERED);
   const HWND fresh = CreateSaverWindow(plain);
   if (fresh == nullptr) {
     ShowRunWarning(nullptr, SaverTexts::WindowFailureText(), SaverTexts::WindowFailureCaption());
     return false;
   }
-  g_process.mainWindow = fresh;
   WindowDC freshDc(fresh);
-  InitGL(fresh, freshDc);
-  AdvanceFrame(fresh, freshDc);
+  if (InitGL(fresh, freshDc) < 0) {
+    freshDc.Release();
+    DestroyWindow(fresh);
+    return false;
+  }
+  const bool goesOn = AdvanceFrame(fresh, freshDc) >= 0;
+  g_process.mainWindow = fresh;
+  if (displayPowerNotice_.IsRegistered()) displayPowerNotice_.Register(fresh);
+  downloadManager.MoveToWindow(fresh);
   ShowWindow(fresh, showCommand);
+  SetForegroundWindow(fresh);
   WindowDC oldDc = std::exchange(dc, std::move(freshDc));
   oldDc.Release();
   DestroyWindow(old);
-  return true;
+  return goesOn;
 }
 
 // The opacity routine is looked up by name: systems without layered windows

@@ -1,6 +1,6 @@
 #pragma once
 // The saver window of both run modes: a child filling the preview parent's
-// client area, or a topmost pop-up covering the screen (layered while it
+// client area, or a topmost pop-up covering every monitor (layered while it
 // fades in).
 
 #include <windows.h>

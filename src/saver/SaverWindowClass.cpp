@@ -1,6 +1,6 @@
 #include "saver/SaverWindowClass.h"
 
-#include "app/ProcessState.h"
+#include "saver/ProcessState.h"
 #include "saver/SaverHost.h"
 
 LRESULT CALLBACK SaverWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {

@@ -3,7 +3,7 @@
 // only the release of Escape), after the password check once the grace period
 // is over; the cursor is hidden and task switching commands are swallowed. In
 // the preview the window only paints, and ends when its parent destroys it.
-#include "app/ProcessState.h"
+#include "saver/ProcessState.h"
 #include "saver/SaverHost.h"
 #include "saver/WindowDC.h"
 
@@ -24,26 +24,25 @@ bool IsFullScreen() { return g_process.runMode == RunMode::FullScreen; }
 
 LRESULT SaverHost::WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   if (FilterWindowMessage(window, message, wParam, lParam) == 1) return 1;
+  downloadManager.HandleWindowMessage(window, message, wParam, lParam);
 
   const bool fullScreen = IsFullScreen();
   switch (message) {
-    case WM_CREATE:
-      exitRules.creationTick = GetTickCount();
-      break;
+    case WM_CREATE: exitRules.creationTick = GetTickCount(); break;
     case WM_DESTROY:
       if (window == g_process.mainWindow) PostQuitMessage(0);
       break;
     case WM_ACTIVATE:
     case WM_ACTIVATEAPP:
-      if (fullScreen && !exitRules.passwordDialogOpen && wParam == 0) {
+      // Only the main window's loss counts: a window that the fade-in
+      // replaced loses the activation to its successor, not to the user.
+      if (fullScreen && !exitRules.passwordDialogOpen && wParam == 0 && window == g_process.mainWindow) {
         RequestExit(window);
         return 0;
       }
       break;
-    case WM_PAINT:
-      return OnPaint(window, wParam, lParam);
-    case WM_CLOSE:
-      return OnClose(window, wParam, lParam);
+    case WM_PAINT: return OnPaint(window, wParam, lParam);
+    case WM_CLOSE: return OnClose(window, wParam, lParam);
     case WM_SETCURSOR:
       if (fullScreen && !exitRules.passwordDialogOpen) {
         SetCursor(nullptr);
@@ -68,13 +67,17 @@ LRESULT SaverHost::WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM l
     case WM_SYSCOMMAND:
       if (fullScreen) return OnSystemCommand(window, wParam, lParam);
       break;
-    case kMusicNotifyMode:
+    case WM_POWERBROADCAST:
+      if (fullScreen && wParam == PBT_POWERSETTINGCHANGE && lParam != 0) {
+        OnPowerSetting(*reinterpret_cast<const POWERBROADCAST_SETTING*>(lParam));
+        return TRUE;
+      }
       break;
+    case kMusicNotifyMode: break;
     case kMusicNotifyError:
       if (lParam != 0) MusicErrorFallBack();
       break;
-    default:
-      break;
+    default: break;
   }
   return DefWindowProcA(window, message, wParam, lParam);
 }
@@ -138,19 +141,31 @@ LRESULT SaverHost::OnSystemCommand(HWND window, WPARAM wParam, LPARAM lParam) {
     case SC_NEXTWINDOW:
     case SC_PREVWINDOW:
     case SC_CLOSE:
-    case SC_SCREENSAVE:
-      return 0;
-    case SC_MONITORPOWER:
-      if (lParam == kMonitorLowPower || lParam == kMonitorOff) {
-        inactive = true;
-        OnDisplayPowerDown();
-        CloseMusicPlayer();
-      } else {
-        inactive = false;
-      }
-      break;
-    default:
-      break;
+    case SC_SCREENSAVE: return 0;
+    case SC_MONITORPOWER: OnDisplayPower(lParam != kMonitorLowPower && lParam != kMonitorOff); break;
+    default: break;
   }
   return DefWindowProcA(window, WM_SYSCOMMAND, wParam, lParam);
+}
+
+// The display-state notifications of current systems follow the rule of
+// SC_MONITORPOWER, which those systems no longer send.
+void SaverHost::OnPowerSetting(const POWERBROADCAST_SETTING& setting) {
+  switch (DisplayPowerChangeOf(setting)) {
+    case DisplayPowerChange::Off: OnDisplayPower(false); break;
+    case DisplayPowerChange::On: OnDisplayPower(true); break;
+    case DisplayPowerChange::None: break;
+  }
+}
+
+// A display going off pauses drawing and stops the music until the next
+// paint or enough mouse movement; one coming on lets drawing go on.
+void SaverHost::OnDisplayPower(bool on) {
+  if (on) {
+    inactive = false;
+    return;
+  }
+  inactive = true;
+  OnDisplayPowerDown();
+  CloseMusicPlayer();
 }

@@ -33,7 +33,8 @@ double Stopwatch::ElapsedSeconds() {
 
     // 2^32 counts or more: a counter that claims more than twice the time the
     // tick count measured is not believed.
-    const auto counterSeconds = static_cast<float>(static_cast<double>(countDifference_) / static_cast<double>(frequency_));
+    const auto counterSeconds =
+        static_cast<float>(static_cast<double>(countDifference_) / static_cast<double>(frequency_));
     const auto tickSeconds = static_cast<float>(tickDifference_ * 0.001);
     return 2.0f * tickSeconds < counterSeconds ? tickSeconds : counterSeconds;
   }

@@ -4,38 +4,30 @@
 
 #include <windows.h>
 
-#include <utility>
+#include "COMMON/UniqueHandle.h"
+
+struct LibraryHandleKind {
+  using Handle = HMODULE;
+  static bool IsNone(HMODULE module) { return module == nullptr; }
+  static void Release(HMODULE module) { FreeLibrary(module); }
+};
 
 class SystemLibrary {
  public:
   SystemLibrary() = default;
   explicit SystemLibrary(const char* name) : module_(LoadLibraryA(name)) {}
-  ~SystemLibrary() { Free(); }
-  SystemLibrary(const SystemLibrary&) = delete;
-  SystemLibrary& operator=(const SystemLibrary&) = delete;
-  SystemLibrary(SystemLibrary&& other) noexcept : module_(std::exchange(other.module_, nullptr)) {}
-  SystemLibrary& operator=(SystemLibrary&& other) noexcept {
-    if (this != &other) {
-      Free();
-      module_ = std::exchange(other.module_, nullptr);
-    }
-    return *this;
-  }
 
-  bool IsLoaded() const { return module_ != nullptr; }
-  HMODULE Module() const { return module_; }
-
-  void Free() {
-    if (module_) FreeLibrary(std::exchange(module_, nullptr));
-  }
+  bool IsLoaded() const { return module_.IsValid(); }
+  HMODULE Module() const { return module_.Get(); }
+  void Free() { module_.Close(); }
 
   // The routine of that name as the given function-pointer type, or null.
   template <typename Function>
   Function Find(const char* name) const {
     if (!module_) return nullptr;
-    return reinterpret_cast<Function>(reinterpret_cast<void*>(GetProcAddress(module_, name)));
+    return reinterpret_cast<Function>(reinterpret_cast<void*>(GetProcAddress(module_.Get(), name)));
   }
 
  private:
-  HMODULE module_ = nullptr;
+  UniqueHandle<LibraryHandleKind> module_;
 };

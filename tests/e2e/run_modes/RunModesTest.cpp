@@ -8,35 +8,13 @@
 #include <string>
 
 #include "support/CaseName.h"
+#include "support/win/DriverInput.h"
+#include "support/win/ProcessWindows.h"
+#include "support/win/ProgramProcess.h"
 
 namespace {
 
 std::string g_saverPath;  // Windows path of drizsave.scr, from the command line
-
-// Linux paths reach Wine programs through drive Z:, which maps to /.
-std::string WindowsPath(std::string path) {
-  if (!path.empty() && path[0] == '/') path = "Z:" + path;
-  for (char& c : path) {
-    if (c == '/') c = '\\';
-  }
-  return path;
-}
-
-struct VisibleWindowSearch {
-  DWORD processId;
-  bool found;
-};
-
-BOOL CALLBACK FindVisibleWindow(HWND window, LPARAM param) {
-  auto* search = reinterpret_cast<VisibleWindowSearch*>(param);
-  DWORD owner = 0;
-  GetWindowThreadProcessId(window, &owner);
-  if (owner == search->processId && IsWindowVisible(window)) {
-    search->found = true;
-    return FALSE;
-  }
-  return TRUE;
-}
 
 struct RunResult {
   bool ended;
@@ -46,31 +24,18 @@ struct RunResult {
 };
 
 RunResult RunSaver(const std::string& arguments, DWORD limitMs) {
-  std::string commandLine = "\"" + g_saverPath + "\" " + arguments;
-  STARTUPINFOA startup{};
-  startup.cb = sizeof startup;
-  PROCESS_INFORMATION process{};
+  const ProgramProcess saver(g_saverPath, arguments);
   RunResult result{false, 0, 0, false};
-  if (!CreateProcessA(nullptr, commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,
-                      &process)) {
-    ADD_FAILURE() << "CreateProcess failed: " << GetLastError();
-    return result;
-  }
   const DWORD start = GetTickCount();
-  VisibleWindowSearch search{process.dwProcessId, false};
   while (GetTickCount() - start < limitMs) {
-    EnumWindows(FindVisibleWindow, reinterpret_cast<LPARAM>(&search));
-    if (WaitForSingleObject(process.hProcess, 20) == WAIT_OBJECT_0) {
+    if (FindVisibleWindowOf(saver.ProcessId()) != nullptr) result.showedWindow = true;
+    if (saver.WaitForExit(20)) {
       result.ended = true;
       break;
     }
   }
   result.milliseconds = GetTickCount() - start;
-  result.showedWindow = search.found;
-  if (!result.ended) TerminateProcess(process.hProcess, 1);
-  GetExitCodeProcess(process.hProcess, &result.exitCode);
-  CloseHandle(process.hThread);
-  CloseHandle(process.hProcess);
+  result.exitCode = saver.ExitCode();
   return result;
 }
 
@@ -92,10 +57,8 @@ TEST_P(EndsAtOnce, WithoutAWindow) {
 }
 
 INSTANTIATE_TEST_SUITE_P(RunModes, EndsAtOnce,
-                         ::testing::Values(Case{"password change", "/a 1234"},
-                                           Case{"preview without parent", "/p 0"},
-                                           Case{"preview colon zero", "/p:0"},
-                                           Case{"preview no number", "/p"},
+                         ::testing::Values(Case{"password change", "/a 1234"}, Case{"preview without parent", "/p 0"},
+                                           Case{"preview colon zero", "/p:0"}, Case{"preview no number", "/p"},
                                            Case{"preview stale handle", "/p 4000000"}),
                          CaseName<Case>);
 

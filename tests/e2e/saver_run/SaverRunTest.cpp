@@ -7,243 +7,29 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
-#include <initializer_list>
 #include <string>
-#include <utility>
 #include <vector>
 
-#include "COMMON/EncodedText.h"
-#include "COMMON/RegistryKey.h"
-#include "config/SettingsStore.h"
-#include "saver/SaverTexts.h"
+#include "support/win/DriverInput.h"
+#include "support/win/SaverProcess.h"
+#include "support/win/ScopedSettings.h"
 
 namespace {
 
 struct TestPaths {
-  std::string saver;        // Windows path of drizsave.scr
-  std::string xinput;       // Windows path of xinput.sh
-  std::string workLinux;    // a folder for marker files, as Linux path...
-  std::string workWindows;  // ...and as Windows path
+  std::string saver;  // Windows path of drizsave.scr
 };
 TestPaths g_paths;
+XInputRunner g_xinput;
 
-// Linux paths reach Wine programs through drive Z:, which maps to /.
-std::string WindowsPath(std::string path) {
-  if (!path.empty() && path[0] == '/') path = "Z:" + path;
-  for (char& c : path) {
-    if (c == '/') c = '\\';
-  }
-  return path;
-}
-
-// Answers this thread's window messages for the given time. A preview child
-// in another process needs its parent's thread to answer while it is created.
-void PumpFor(DWORD milliseconds) {
-  const DWORD start = GetTickCount();
-  for (;;) {
-    MSG message;
-    while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) {
-      TranslateMessage(&message);
-      DispatchMessageA(&message);
-    }
-    const DWORD elapsed = GetTickCount() - start;
-    if (elapsed >= milliseconds) return;
-    MsgWaitForMultipleObjects(0, nullptr, FALSE, milliseconds - elapsed, QS_ALLINPUT);
-  }
-}
-
-// Runs xdotool with the given arguments on the test display and waits until
-// it is done. Wine starts Linux programs but gives no handle to wait on, so
-// the helper script leaves a marker file with xdotool's exit code.
-bool XInput(const std::string& arguments) {
-  static int count = 0;
-  const std::string name = "xinput-" + std::to_string(GetCurrentProcessId()) + "-" + std::to_string(++count);
-  const std::string marker = g_paths.workWindows + "\\" + name;
-  DeleteFileA(marker.c_str());
-  std::string commandLine = g_paths.xinput + " " + g_paths.workLinux + "/" + name + " " + arguments;
-  STARTUPINFOA startup{};
-  startup.cb = sizeof startup;
-  PROCESS_INFORMATION process{};
-  CreateProcessA(nullptr, commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &process);
-  if (process.hThread) CloseHandle(process.hThread);
-  if (process.hProcess) CloseHandle(process.hProcess);
-  for (int i = 0; i < 500; ++i) {
-    FILE* file = std::fopen(marker.c_str(), "r");
-    if (file) {
-      int code = -1;
-      const int read = std::fscanf(file, "%d", &code);
-      std::fclose(file);
-      DeleteFileA(marker.c_str());
-      return read == 1 && code == 0;
-    }
-    PumpFor(10);
-  }
-  ADD_FAILURE() << "xdotool " << arguments << " did not finish";
-  return false;
-}
-
-std::string SaverClassName() { return EncodedText(SaverTexts::WindowClassName()).Text(); }
-
-struct WindowSearch {
-  DWORD processId;
-  std::string className;
-  std::vector<HWND> found;
-};
-
-BOOL CALLBACK CollectSaverWindow(HWND window, LPARAM param) {
-  auto* search = reinterpret_cast<WindowSearch*>(param);
-  DWORD owner = 0;
-  GetWindowThreadProcessId(window, &owner);
-  char className[256] = {};
-  GetClassNameA(window, className, sizeof className);
-  if (owner == search->processId && search->className == className && IsWindowVisible(window)) {
-    search->found.push_back(window);
-  }
-  return TRUE;
-}
-
-// The drizsave process of one test; ended by force if the test leaves it running.
-class SaverProcess {
- public:
-  explicit SaverProcess(const std::string& arguments) {
-    std::string commandLine = "\"" + g_paths.saver + "\" " + arguments;
-    STARTUPINFOA startup{};
-    startup.cb = sizeof startup;
-    if (!CreateProcessA(nullptr, commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,
-                        &process_)) {
-      ADD_FAILURE() << "CreateProcess failed: " << GetLastError();
-      process_ = PROCESS_INFORMATION{};
-    }
-  }
-  ~SaverProcess() {
-    if (process_.hProcess == nullptr) return;
-    if (IsRunning()) {
-      TerminateProcess(process_.hProcess, 1);
-      WaitForSingleObject(process_.hProcess, 5000);
-    }
-    CloseHandle(process_.hThread);
-    CloseHandle(process_.hProcess);
-  }
-  SaverProcess(const SaverProcess&) = delete;
-  SaverProcess& operator=(const SaverProcess&) = delete;
-
-  bool IsRunning() const {
-    return process_.hProcess != nullptr && WaitForSingleObject(process_.hProcess, 0) == WAIT_TIMEOUT;
-  }
-
-  // Waits for the end of the process, answering this thread's messages.
-  bool WaitForExit(DWORD milliseconds) {
-    const DWORD start = GetTickCount();
-    while (IsRunning()) {
-      const DWORD elapsed = GetTickCount() - start;
-      if (elapsed >= milliseconds) return false;
-      MsgWaitForMultipleObjects(1, &process_.hProcess, FALSE, milliseconds - elapsed, QS_ALLINPUT);
-      PumpFor(0);
-    }
-    return process_.hProcess != nullptr;
-  }
-
-  DWORD ExitCode() const {
-    DWORD code = STILL_ACTIVE;
-    GetExitCodeProcess(process_.hProcess, &code);
-    return code;
-  }
-
-  // The visible saver windows of the process: top-level, or children of parent.
-  std::vector<HWND> Windows(HWND parent = nullptr) const {
-    WindowSearch search{process_.dwProcessId, SaverClassName(), {}};
-    if (parent) {
-      EnumChildWindows(parent, CollectSaverWindow, reinterpret_cast<LPARAM>(&search));
-    } else {
-      EnumWindows(CollectSaverWindow, reinterpret_cast<LPARAM>(&search));
-    }
-    return search.found;
-  }
-
-  // The first visible saver window, waiting up to the given time.
-  HWND WaitForWindow(DWORD milliseconds, HWND parent = nullptr) const {
-    const DWORD start = GetTickCount();
-    do {
-      const std::vector<HWND> windows = Windows(parent);
-      if (!windows.empty()) return windows.front();
-      PumpFor(20);
-    } while (GetTickCount() - start < milliseconds);
-    return nullptr;
-  }
-
-  // True when the process still runs and its window still shows after a
-  // while: a saver that was told to end hides its window first.
-  bool KeepsRunning(HWND window, DWORD milliseconds = 600) const {
-    PumpFor(milliseconds);
-    return IsRunning() && IsWindowVisible(window);
-  }
-
- private:
-  PROCESS_INFORMATION process_{};
-};
+bool XInput(const std::string& arguments) { return g_xinput.Run(arguments); }
 
 constexpr DWORD kStartMs = 10000;  // a first Wine start on a loaded machine can be slow
 constexpr DWORD kExitMs = 6000;
 
-// General options in the settings key for the time of one test; whatever
-// was stored before is put back afterwards. Values not named stay as stored,
-// so every test names the options it relies on.
-class ScopedSettings {
- public:
-  ScopedSettings(std::initializer_list<std::pair<int, std::int32_t>> values) {
-    const RegistryKey key = Key();
-    for (const auto& [index, value] : values) {
-      Saved saved{index, ValueName(index), false, 0, {}};
-      DWORD size = sizeof saved.data;
-      saved.existed = RegQueryValueExA(key.Get(), saved.name.c_str(), nullptr, &saved.type, saved.data, &size) ==
-                      ERROR_SUCCESS;
-      saved.size = size;
-      saved_.push_back(saved);
-      std::int32_t stored = value;
-      EXPECT_TRUE(ExchangeValue(true, key.Get(), 0, index, &stored, nullptr, nullptr, 0));
-    }
-  }
-  ~ScopedSettings() {
-    const RegistryKey key = Key();
-    for (const Saved& saved : saved_) {
-      if (saved.existed) {
-        RegSetValueExA(key.Get(), saved.name.c_str(), 0, saved.type, saved.data, saved.size);
-      } else {
-        RegDeleteValueA(key.Get(), saved.name.c_str());
-      }
-    }
-  }
-  ScopedSettings(const ScopedSettings&) = delete;
-  ScopedSettings& operator=(const ScopedSettings&) = delete;
-
- private:
-  struct Saved {
-    int index;
-    std::string name;
-    bool existed;
-    DWORD type;
-    BYTE data[512];
-    DWORD size = 0;
-  };
-
-  static RegistryKey Key() {
-    return RegistryKey::Create(HKEY_CURRENT_USER, SettingsKeyPath().c_str(), KEY_READ | KEY_WRITE);
-  }
-  static std::string ValueName(int index) {
-    char name[16];
-    std::snprintf(name, sizeof name, "%03d_%03d", 0, index);
-    return name;
-  }
-
-  std::vector<Saved> saved_;
-};
-
-// The options that change what ends a run or how its window opens.
-constexpr int kUseDisplayMode = 7;
-constexpr int kFadeOnOpen = 14;
-constexpr int kEscapeOnly = 15;
-
-ScopedSettings PlainRun() { return ScopedSettings{{kUseDisplayMode, 0}, {kFadeOnOpen, 0}, {kEscapeOnly, 0}}; }
+// The options that change what ends a run or how its window opens: any
+// input ends it, and it opens without fading in.
+ScopedSettings PlainRun() { return ScopedSettings{{"useDisplayMode", 0}, {"fadeOnOpen", 0}, {"escapeOnly", 0}}; }
 
 void ExpectEndsSoon(SaverProcess& saver) {
   EXPECT_TRUE(saver.WaitForExit(kExitMs)) << "the saver did not end";
@@ -252,7 +38,7 @@ void ExpectEndsSoon(SaverProcess& saver) {
 
 TEST(SaverRun, FullScreenWindowCoversTheScreenOnTopAndEndsOnAKey) {
   const ScopedSettings settings = PlainRun();
-  SaverProcess saver("/s");
+  SaverProcess saver(g_paths.saver, "/s");
   const HWND window = saver.WaitForWindow(kStartMs);
   ASSERT_NE(window, nullptr);
   RECT rect{};
@@ -273,14 +59,14 @@ TEST(SaverRun, FullScreenWindowCoversTheScreenOnTopAndEndsOnAKey) {
   cursor.cbSize = sizeof cursor;
   ASSERT_TRUE(GetCursorInfo(&cursor));
   EXPECT_EQ(cursor.hCursor, nullptr);
-  EXPECT_TRUE(saver.KeepsRunning(window, 100));
+  EXPECT_TRUE(saver.KeepsRunning(window));
   ASSERT_TRUE(XInput("key a"));
   ExpectEndsSoon(saver);
 }
 
 TEST(SaverRun, EndsOnAMouseClick) {
   const ScopedSettings settings = PlainRun();
-  SaverProcess saver("/s");
+  SaverProcess saver(g_paths.saver, "/s");
   ASSERT_NE(saver.WaitForWindow(kStartMs), nullptr);
   ASSERT_TRUE(XInput("click 1"));
   ExpectEndsSoon(saver);
@@ -293,13 +79,13 @@ TEST(SaverRun, EndsOnAMouseClick) {
 TEST(SaverRun, EndsOnTheSixthChangedMousePosition) {
   const ScopedSettings settings = PlainRun();
   ASSERT_TRUE(XInput("mousemove 500 400"));
-  SaverProcess saver("/s");
+  SaverProcess saver(g_paths.saver, "/s");
   const HWND window = saver.WaitForWindow(kStartMs);
   ASSERT_NE(window, nullptr);
   PumpFor(300);
   for (int move = 1; move <= 4; ++move) {
     ASSERT_TRUE(XInput("mousemove " + std::to_string(500 + 7 * move) + " 400"));
-    ASSERT_TRUE(saver.KeepsRunning(window, 300)) << "ended at move " << move;
+    ASSERT_TRUE(saver.KeepsRunning(window)) << "ended at move " << move;
   }
   ASSERT_TRUE(XInput("mousemove 540 400"));
   ExpectEndsSoon(saver);
@@ -339,10 +125,10 @@ class TestWindow {
 
 TEST(SaverRun, EndsWhenAnotherWindowIsActivated) {
   const ScopedSettings settings = PlainRun();
-  SaverProcess saver("/s");
+  SaverProcess saver(g_paths.saver, "/s");
   const HWND window = saver.WaitForWindow(kStartMs);
   ASSERT_NE(window, nullptr);
-  ASSERT_TRUE(saver.KeepsRunning(window, 300));
+  ASSERT_TRUE(saver.KeepsRunning(window));
   const TestWindow other(200, 150);
   SetForegroundWindow(other.Get());
   ExpectEndsSoon(saver);
@@ -351,9 +137,9 @@ TEST(SaverRun, EndsWhenAnotherWindowIsActivated) {
 // With escapeOnly only the release of Escape ends the saver: movement,
 // clicks, other keys and pressing Escape do not.
 TEST(SaverRun, EscapeOnlyEndsOnTheEscapeReleaseAlone) {
-  const ScopedSettings settings{{kUseDisplayMode, 0}, {kFadeOnOpen, 0}, {kEscapeOnly, 1}};
+  const ScopedSettings settings{{"useDisplayMode", 0}, {"fadeOnOpen", 0}, {"escapeOnly", 1}};
   ASSERT_TRUE(XInput("mousemove 200 200"));
-  SaverProcess saver("/s");
+  SaverProcess saver(g_paths.saver, "/s");
   const HWND window = saver.WaitForWindow(kStartMs);
   ASSERT_NE(window, nullptr);
   PumpFor(300);
@@ -370,14 +156,14 @@ TEST(SaverRun, EscapeOnlyEndsOnTheEscapeReleaseAlone) {
 // A second full-screen start brings the running saver to the front and ends.
 TEST(SaverRun, SecondFullScreenStartEndsAndLeavesTheFirst) {
   const ScopedSettings settings = PlainRun();
-  SaverProcess first("/s");
+  SaverProcess first(g_paths.saver, "/s");
   const HWND window = first.WaitForWindow(kStartMs);
   ASSERT_NE(window, nullptr);
-  SaverProcess second("/s");
+  SaverProcess second(g_paths.saver, "/s");
   EXPECT_TRUE(second.WaitForExit(kStartMs)) << "the second saver kept running";
   EXPECT_EQ(second.ExitCode(), 0u);
   EXPECT_TRUE(second.Windows().empty());
-  EXPECT_TRUE(first.KeepsRunning(window, 300));
+  EXPECT_TRUE(first.KeepsRunning(window));
   EXPECT_EQ(GetForegroundWindow(), window);
   ASSERT_TRUE(XInput("key a"));
   ExpectEndsSoon(first);
@@ -386,10 +172,10 @@ TEST(SaverRun, SecondFullScreenStartEndsAndLeavesTheFirst) {
 // The preview is a child filling this program's window; keys and clicks do
 // not end it, the end of its parent does.
 TEST(SaverRun, PreviewDrawsInsideItsParentUntilTheParentGoes) {
-  const ScopedSettings settings{{kUseDisplayMode, 0}, {kFadeOnOpen, 1}, {kEscapeOnly, 0}};
+  const ScopedSettings settings{{"useDisplayMode", 0}, {"fadeOnOpen", 1}, {"escapeOnly", 0}};
   TestWindow parent(400, 300);
   ASSERT_NE(parent.Get(), nullptr);
-  SaverProcess saver("/p " + std::to_string(reinterpret_cast<UINT_PTR>(parent.Get())));
+  SaverProcess saver(g_paths.saver, "/p " + std::to_string(reinterpret_cast<UINT_PTR>(parent.Get())));
   const HWND child = saver.WaitForWindow(kStartMs, parent.Get());
   ASSERT_NE(child, nullptr);
   EXPECT_EQ(GetParent(child), parent.Get());
@@ -400,14 +186,15 @@ TEST(SaverRun, PreviewDrawsInsideItsParentUntilTheParentGoes) {
   MapWindowPoints(parent.Get(), nullptr, reinterpret_cast<POINT*>(&client), 2);
   RECT childRect{};
   GetWindowRect(child, &childRect);
-  EXPECT_TRUE(EqualRect(&client, &childRect)) << "child " << childRect.left << "," << childRect.top << " "
-                                              << childRect.right << "," << childRect.bottom;
+  EXPECT_TRUE(EqualRect(&client, &childRect))
+      << "child " << childRect.left << "," << childRect.top << " " << childRect.right << "," << childRect.bottom;
 
   const int x = (client.left + client.right) / 2;
   const int y = (client.top + client.bottom) / 2;
   ASSERT_TRUE(XInput("mousemove " + std::to_string(x) + " " + std::to_string(y) + " click 1 click 3"));
   std::string moves;
-  for (int move = 1; move <= 8; ++move) moves += "mousemove " + std::to_string(x + 5 * move) + " " + std::to_string(y) + " ";
+  for (int move = 1; move <= 8; ++move)
+    moves += "mousemove " + std::to_string(x + 5 * move) + " " + std::to_string(y) + " ";
   ASSERT_TRUE(XInput(moves + "key a key Escape"));
   ASSERT_TRUE(saver.KeepsRunning(child));
 
@@ -425,8 +212,8 @@ bool ReadLayeredAlpha(HWND window, BYTE& alpha) {
 // fadeOnOpen: the layered window becomes opaque over about 4.25 s, then a
 // plain window takes its place and the run goes on.
 TEST(SaverRun, FadeInEndsInAPlainWindowWithoutEndingTheRun) {
-  const ScopedSettings settings{{kUseDisplayMode, 0}, {kFadeOnOpen, 1}, {kEscapeOnly, 0}};
-  SaverProcess saver("/s");
+  const ScopedSettings settings{{"useDisplayMode", 0}, {"fadeOnOpen", 1}, {"escapeOnly", 0}};
+  SaverProcess saver(g_paths.saver, "/s");
   const HWND layered = saver.WaitForWindow(kStartMs);
   ASSERT_NE(layered, nullptr);
   const DWORD shown = GetTickCount();
@@ -438,7 +225,8 @@ TEST(SaverRun, FadeInEndsInAPlainWindowWithoutEndingTheRun) {
   HWND plain = nullptr;
   DWORD replacedAfter = 0;
   std::vector<BYTE> alphas;
-  while (plain == nullptr && GetTickCount() - shown < 9000 && saver.IsRunning()) {
+  // Generous bounds only: the in-process fade test checks every step exactly.
+  while (plain == nullptr && GetTickCount() - shown < 15000 && saver.IsRunning()) {
     BYTE alpha = 0;
     if (ReadLayeredAlpha(layered, alpha)) alphas.push_back(alpha);
     for (const HWND window : saver.Windows()) {
@@ -459,19 +247,20 @@ TEST(SaverRun, FadeInEndsInAPlainWindowWithoutEndingTheRun) {
     if (alphas[i] > 60 && alphas[i] < 200) inBetween = true;
   }
   EXPECT_TRUE(inBetween);
-  EXPECT_GT(replacedAfter, 3000u);
-  EXPECT_LT(replacedAfter, 7000u);
+  EXPECT_GT(replacedAfter, 2000u);
+  EXPECT_LT(replacedAfter, 12000u);
   EXPECT_TRUE(static_cast<DWORD>(GetWindowLongA(plain, GWL_EXSTYLE)) & WS_EX_TOPMOST);
   RECT rect{};
   GetWindowRect(plain, &rect);
-  EXPECT_EQ(rect.right - rect.left, GetSystemMetrics(SM_CXSCREEN));
-  EXPECT_EQ(rect.bottom - rect.top, GetSystemMetrics(SM_CYSCREEN));
+  EXPECT_EQ(rect.right - rect.left, GetSystemMetrics(SM_CXVIRTUALSCREEN));
+  EXPECT_EQ(rect.bottom - rect.top, GetSystemMetrics(SM_CYVIRTUALSCREEN));
 
-  // The old window goes and the saver runs on in the new one.
+  // The old window goes and the saver runs on in the new one, long enough
+  // that an exit the swap asked for would have shown.
   const DWORD start = GetTickCount();
   while (IsWindow(layered) && GetTickCount() - start < kExitMs) PumpFor(50);
   EXPECT_FALSE(IsWindow(layered));
-  ASSERT_TRUE(saver.KeepsRunning(plain, 500));
+  ASSERT_TRUE(saver.KeepsRunning(plain, 3000));
   ASSERT_TRUE(XInput("key a"));
   ExpectEndsSoon(saver);
 }
@@ -485,9 +274,6 @@ int main(int argc, char** argv) {
     return 2;
   }
   g_paths.saver = WindowsPath(argv[1]);
-  g_paths.xinput = WindowsPath(argv[2]);
-  g_paths.workLinux = argv[3];
-  g_paths.workWindows = WindowsPath(argv[3]);
-  CreateDirectoryA(g_paths.workWindows.c_str(), nullptr);
+  g_xinput = XInputRunner(argv[2], argv[3]);
   return RUN_ALL_TESTS();
 }

@@ -54,7 +54,8 @@ struct PickCase {
 const PickCase kPickCases[] = {
     {"deeper accelerated format wins", {Format(kDriver, 16, 16), Format(kDriver, 32, 24)}, 2},
     {"generic accelerated beats any plain generic",
-     {Format(kGeneric, 32, 32), Format(kGenericAccel, 16, 0), Format(kGeneric, 24, 32)}, 2},
+     {Format(kGeneric, 32, 32), Format(kGenericAccel, 16, 0), Format(kGeneric, 24, 32)},
+     2},
     {"driver format beats both", {Format(kGenericAccel, 32, 32), Format(kDriver, 8, 0), Format(kGeneric, 32, 32)}, 2},
     {"equal scores take the lower index", {Format(kDriver, 16, 16), Format(kDriver, 16, 16)}, 1},
     {"equal scores from different fields", {Format(kDriver, 32, 24), Format(kDriver, 24, 26)}, 1},
@@ -65,16 +66,15 @@ const PickCase kPickCases[] = {
     {"colour index is not taken", {Format(kDriver, 8, 16, kColorIndex)}, 0},
     {"a zero score is never taken", {Format(kGeneric, 0, 0)}, 0},
     {"unusable formats are skipped",
-     {Format(kDrawToWindow, 32, 32), Format(kDriver, 8, 16, kColorIndex), Format(kGeneric, 16, 16)}, 3},
+     {Format(kDrawToWindow, 32, 32), Format(kDriver, 8, 16, kColorIndex), Format(kGeneric, 16, 16)},
+     3},
 };
 
 DRZ_PRINT_CASE_BY_NAME(PickCase)
 
 class PickCases : public ::testing::TestWithParam<PickCase> {};
 
-TEST_P(PickCases, PicksTheBestCandidate) {
-  EXPECT_EQ(PickPixelFormat(GetParam().formats), GetParam().picked);
-}
+TEST_P(PickCases, PicksTheBestCandidate) { EXPECT_EQ(PickPixelFormat(GetParam().formats), GetParam().picked); }
 
 INSTANTIATE_TEST_SUITE_P(All, PickCases, ::testing::ValuesIn(kPickCases), CaseName<PickCase>);
 

@@ -11,8 +11,8 @@ namespace {
 class ScriptedClock final : public ClockSource {
  public:
   bool hasCounter = true;
-  std::int64_t frequency = 1000000;  // 1 MHz
-  mutable int counterReadsLeft = -1;   // -1: the counter never fails
+  std::int64_t frequency = 1000000;   // 1 MHz
+  mutable int counterReadsLeft = -1;  // -1: the counter never fails
   std::int64_t count = 0;
   std::uint32_t tick = 0;
 
@@ -89,7 +89,7 @@ TEST(Stopwatch, CounterFailingLaterDropsToTicksForGood) {
   clock.count = 2000000;
   clock.tick = 2100;
   EXPECT_DOUBLE_EQ(watch.ElapsedSeconds(), 2.0);  // counter path
-  clock.count = 99000000;                           // the counter is no longer read...
+  clock.count = 99000000;                         // the counter is no longer read...
   clock.tick = 3100;
   EXPECT_FLOAT_EQ(static_cast<float>(watch.ElapsedSeconds()), 3.0f);  // ...the tick count is
   clock.counterReadsLeft = -1;
@@ -131,18 +131,17 @@ TEST_P(LongInterval, IsCrossCheckedAgainstTheTickCount) {
   EXPECT_FLOAT_EQ(static_cast<float>(watch.ElapsedSeconds()), static_cast<float>(c.expected));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Stopwatch, LongInterval,
-    ::testing::Values(
-        // Just below 2^32 counts: the counter is believed whatever the ticks say.
-        LongIntervalCase{"BelowTheLimit", (std::int64_t{1} << 32) - 1, 1, 4.294967295},
-        // Counter and ticks agree: the counter's value.
-        LongIntervalCase{"Agreeing", 5000000000, 5000, 5.0},
-        // Counter claims 10 s where the ticks saw 4 s: more than twice, ticks win.
-        LongIntervalCase{"CounterJumped", 10000000000, 4000, 4.0},
-        // Exactly twice the tick time is still believed.
-        LongIntervalCase{"ExactlyTwice", 10000000000, 5000, 10.0}),
-    CaseName<LongIntervalCase>);
+INSTANTIATE_TEST_SUITE_P(Stopwatch, LongInterval,
+                         ::testing::Values(
+                             // Just below 2^32 counts: the counter is believed whatever the ticks say.
+                             LongIntervalCase{"BelowTheLimit", (std::int64_t{1} << 32) - 1, 1, 4.294967295},
+                             // Counter and ticks agree: the counter's value.
+                             LongIntervalCase{"Agreeing", 5000000000, 5000, 5.0},
+                             // Counter claims 10 s where the ticks saw 4 s: more than twice, ticks win.
+                             LongIntervalCase{"CounterJumped", 10000000000, 4000, 4.0},
+                             // Exactly twice the tick time is still believed.
+                             LongIntervalCase{"ExactlyTwice", 10000000000, 5000, 10.0}),
+                         CaseName<LongIntervalCase>);
 
 TEST(Stopwatch, NegativeCounterDifferenceIsReturnedAsItIs) {
   ScriptedClock clock;

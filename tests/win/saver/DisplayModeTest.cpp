@@ -2,8 +2,8 @@
 // display's own mode, restoring it, and a failed switch, each leaving the
 // display as it was.
 
-#include <gtest/gtest.h>
 #include <windows.h>
+#include <gtest/gtest.h>
 
 #include <cstdio>
 #include <string>

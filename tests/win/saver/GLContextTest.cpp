@@ -1,4 +1,6 @@
-// The OpenGL context on the real pixel formats of Wine's display driver.
+// The OpenGL context on the real pixel formats of Wine's display driver. The
+// chosen format is judged by what the system says of it, not by the saver's
+// own enumeration and score.
 
 #include <windows.h>
 
@@ -6,39 +8,53 @@
 
 #include <GL/gl.h>
 
-#include <vector>
-
 #include "saver/GLContext.h"
-#include "saver/PixelFormatScore.h"
 #include "support/win/TestWindow.h"
 
 namespace {
 
+constexpr DWORD kRequiredFlags = PFD_DRAW_TO_WINDOW | PFD_SUPPORT_OPENGL | PFD_DOUBLEBUFFER;
+constexpr BYTE kMinDepthBits = 16;
 
-TEST(GLContext, PicksTheBestScoringRealFormatAndMakesItCurrent) {
+PIXELFORMATDESCRIPTOR Describe(HDC dc, int format) {
+  PIXELFORMATDESCRIPTOR pfd{};
+  EXPECT_NE(DescribePixelFormat(dc, format, sizeof pfd, &pfd), 0) << "format " << format;
+  return pfd;
+}
+
+bool IsDriverFormat(const PIXELFORMATDESCRIPTOR& pfd) {
+  return (pfd.dwFlags & kRequiredFlags) == kRequiredFlags && pfd.iPixelType == PFD_TYPE_RGBA &&
+         !(pfd.dwFlags & PFD_GENERIC_FORMAT) && pfd.cDepthBits >= kMinDepthBits;
+}
+
+// Whether the display offers a double-buffered RGBA OpenGL window format of
+// the driver's own with a usable depth buffer.
+bool OffersDriverFormat(HDC dc) {
+  const int count = DescribePixelFormat(dc, 1, sizeof(PIXELFORMATDESCRIPTOR), nullptr);
+  for (int i = 1; i <= count; ++i) {
+    if (IsDriverFormat(Describe(dc, i))) return true;
+  }
+  return false;
+}
+
+TEST(GLContext, ChoosesADoubleBufferedRgbaFormatWithDepthAndMakesItCurrent) {
   TestWindow window("gl context test", 64, 64, true);
   ASSERT_NE(window.Dc(), nullptr);
-  const std::vector<PixelFormatTraits> formats = DescribePixelFormats(window.Dc());
-  ASSERT_FALSE(formats.empty());
-  const int expected = PickPixelFormat(formats);
-  ASSERT_GT(expected, 0) << "the display offers no double-buffered RGBA OpenGL format";
-
-  // No candidate scores higher, and no earlier candidate scores as high.
-  const int best = ScorePixelFormat(formats[static_cast<std::size_t>(expected - 1)]);
-  for (std::size_t i = 0; i < formats.size(); ++i) {
-    if (!IsPixelFormatCandidate(formats[i])) continue;
-    if (static_cast<int>(i + 1) < expected) {
-      EXPECT_LT(ScorePixelFormat(formats[i]), best) << "format " << i + 1;
-    } else {
-      EXPECT_LE(ScorePixelFormat(formats[i]), best) << "format " << i + 1;
-    }
-  }
 
   HGLRC context = nullptr;
   int chosen = -1;
   ASSERT_TRUE(CreateGLContext(window.Dc(), &context, &chosen));
-  EXPECT_EQ(chosen, expected);
-  EXPECT_EQ(GetPixelFormat(window.Dc()), expected);
+  EXPECT_EQ(GetPixelFormat(window.Dc()), chosen);
+
+  const PIXELFORMATDESCRIPTOR pfd = Describe(window.Dc(), chosen);
+  EXPECT_EQ(pfd.dwFlags & kRequiredFlags, kRequiredFlags) << "flags " << std::hex << pfd.dwFlags;
+  EXPECT_EQ(pfd.iPixelType, PFD_TYPE_RGBA);
+  EXPECT_GE(pfd.cDepthBits, kMinDepthBits);
+  // The system's generic formats are taken only when the driver has none.
+  if (OffersDriverFormat(window.Dc())) {
+    EXPECT_FALSE(pfd.dwFlags & PFD_GENERIC_FORMAT);
+  }
+
   EXPECT_EQ(wglGetCurrentContext(), context);
   EXPECT_NE(glGetString(GL_VERSION), nullptr);
   EXPECT_TRUE(DeleteGLContext(window.Dc(), context));

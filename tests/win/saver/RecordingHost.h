@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "app/ProcessState.h"
+#include "saver/ProcessState.h"
 #include "saver/SaverHost.h"
 
 class RecordingHost : public SaverHost {
@@ -24,6 +24,7 @@ class RecordingHost : public SaverHost {
     HWND window;
     bool windowAlive;
     bool hasDC;
+    bool windowVisible;
   };
 
   // Frame numbers start at 1. A negative result ends the loop.
@@ -32,6 +33,7 @@ class RecordingHost : public SaverHost {
   std::function<void(RecordingHost& host)> configure;  // applied in OnRunStart
   FrameScript script;
   HRESULT sceneResult = S_OK;
+  HRESULT initGLResult = S_OK;
   int frameLimit = 1000;
   LRESULT (*filter)(UINT message) = nullptr;  // a FilterWindowMessage of the test's
   // Other test programs may open windows meanwhile and take the activation,
@@ -84,7 +86,7 @@ class RecordingHost : public SaverHost {
   }
   HRESULT InitGL(HWND window, HDC dc) override {
     Record("InitGL", window, dc);
-    return S_OK;
+    return initGLResult;
   }
   HRESULT AdvanceFrame(HWND window, HDC dc) override {
     Record("AdvanceFrame", window, dc);
@@ -113,6 +115,7 @@ class RecordingHost : public SaverHost {
 
  private:
   void Record(const char* hook, HWND window, HDC dc) {
-    calls.push_back(Call{hook, window, window != nullptr && IsWindow(window) != FALSE, dc != nullptr});
+    calls.push_back(Call{hook, window, window != nullptr && IsWindow(window) != FALSE, dc != nullptr,
+                         window != nullptr && IsWindowVisible(window) != FALSE});
   }
 };

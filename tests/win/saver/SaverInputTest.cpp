@@ -43,9 +43,7 @@ LPARAM CursorParam(HWND window) {
 }
 
 // Five changed positions, the pointer's own first.
-std::vector<Input> FiveMoves() {
-  return {MoveToCursor(), Move(1, 1), Move(2, 1), Move(3, 1), Move(4, 1)};
-}
+std::vector<Input> FiveMoves() { return {MoveToCursor(), Move(1, 1), Move(2, 1), Move(3, 1), Move(4, 1)}; }
 
 std::vector<Input> Plus(std::vector<Input> inputs, const std::vector<Input>& more) {
   inputs.insert(inputs.end(), more.begin(), more.end());
@@ -91,20 +89,20 @@ INSTANTIATE_TEST_SUITE_P(
         InputCase{"MiddleClickEnds", false, {{WM_MBUTTONDOWN, MK_MBUTTON, MAKELPARAM(5, 5)}}, true},
         InputCase{"FiveMovesDoNotEnd", false, FiveMoves(), false},
         InputCase{"SixthChangedPositionEnds", false, Plus(FiveMoves(), {Move(5, 1)}), true},
-        InputCase{"RepeatedPositionsDoNotCount", false,
-                  Plus(FiveMoves(), {Move(4, 1), Move(4, 1), Move(4, 1)}), false},
+        InputCase{"RepeatedPositionsDoNotCount", false, Plus(FiveMoves(), {Move(4, 1), Move(4, 1), Move(4, 1)}), false},
         InputCase{"KeyReleaseAloneDoesNotEnd", false, {Key(WM_KEYUP, 'A'), Key(WM_KEYUP, VK_ESCAPE)}, false},
         InputCase{"LossOfActivationEnds", false, {{WM_ACTIVATE, WA_INACTIVE, 0}}, true, true},
         InputCase{"AppDeactivationEnds", false, {{WM_ACTIVATEAPP, FALSE, 0}}, true, true},
         InputCase{"ActivationDoesNotEnd", false, {{WM_ACTIVATE, WA_ACTIVE, 0}}, false, true},
         InputCase{"CloseWithoutExitInputDoesNotEnd", false, {{WM_CLOSE, 0, 0}}, false},
         InputCase{"EscapeOnlyIgnoresOtherInput", true,
-                  Plus(Plus(FiveMoves(), {Move(5, 1), Move(6, 1)}),
-                       {Key(WM_KEYDOWN, 'A'), Key(WM_KEYUP, 'A'), Key(WM_KEYDOWN, VK_ESCAPE),
-                        {WM_LBUTTONDOWN, MK_LBUTTON, 0}, {WM_RBUTTONDOWN, MK_RBUTTON, 0}}),
+                  Plus(Plus(FiveMoves(), {Move(5, 1), Move(6, 1)}), {Key(WM_KEYDOWN, 'A'),
+                                                                     Key(WM_KEYUP, 'A'),
+                                                                     Key(WM_KEYDOWN, VK_ESCAPE),
+                                                                     {WM_LBUTTONDOWN, MK_LBUTTON, 0},
+                                                                     {WM_RBUTTONDOWN, MK_RBUTTON, 0}}),
                   false},
-        InputCase{"EscapeOnlyEndsOnEscapeRelease", true, {Key(WM_KEYDOWN, VK_ESCAPE), Key(WM_KEYUP, VK_ESCAPE)},
-                  true},
+        InputCase{"EscapeOnlyEndsOnEscapeRelease", true, {Key(WM_KEYDOWN, VK_ESCAPE), Key(WM_KEYUP, VK_ESCAPE)}, true},
         InputCase{"EscapeOnlyStillEndsOnLossOfActivation", true, {{WM_ACTIVATE, WA_INACTIVE, 0}}, true, true}),
     CaseName<InputCase>);
 

@@ -9,10 +9,11 @@
 #include <thread>
 #include <vector>
 
-#include "RecordingHost.h"
 #include "COMMON/EncodedText.h"
 #include "COMMON/ProductTexts.h"
+#include "RecordingHost.h"
 #include "saver/SaverTexts.h"
+#include "support/CaseName.h"
 
 namespace {
 
@@ -50,10 +51,13 @@ TEST(SaverLoop, FullScreenWindowCoversTheScreenOnTop) {
     return frame == 3 ? E_FAIL : S_OK;
   };
   host.Run(RunMode::FullScreen);
-  EXPECT_EQ(facts.rect.left, 0);
-  EXPECT_EQ(facts.rect.top, 0);
-  EXPECT_EQ(facts.rect.right, GetSystemMetrics(SM_CXSCREEN));
-  EXPECT_EQ(facts.rect.bottom, GetSystemMetrics(SM_CYSCREEN));
+  // Every monitor: the whole virtual screen.
+  const int left = GetSystemMetrics(SM_XVIRTUALSCREEN);
+  const int top = GetSystemMetrics(SM_YVIRTUALSCREEN);
+  EXPECT_EQ(facts.rect.left, left);
+  EXPECT_EQ(facts.rect.top, top);
+  EXPECT_EQ(facts.rect.right, left + GetSystemMetrics(SM_CXVIRTUALSCREEN));
+  EXPECT_EQ(facts.rect.bottom, top + GetSystemMetrics(SM_CYVIRTUALSCREEN));
   EXPECT_TRUE(facts.style & WS_POPUP);
   EXPECT_FALSE(facts.style & WS_CHILD);
   EXPECT_TRUE(facts.exStyle & WS_EX_TOPMOST);
@@ -107,7 +111,8 @@ TEST(SaverLoop, FirstFrameFollowsTheFirstPaint) {
 }
 
 // Power-down: the frames stop (with supportPowerDown) until a paint, which a
-// timer asks for a while later.
+// timer asks for a while later; without it they go on, and the run ends ten
+// frames on, however fast the frames come.
 RecordingHost* g_poweredHost = nullptr;
 int g_framesAtWake = -1;
 
@@ -137,87 +142,214 @@ TEST_P(SaverLoopPowerDown, DrawingPausesUntilThePaint) {
       EXPECT_TRUE(h.inactive);
       SetTimer(window, 1, 300, WakeByPaint);
     }
-    return g_framesAtWake >= 0 && frame >= g_framesAtWake + 3 ? E_FAIL : S_OK;
+    const bool woken = g_framesAtWake >= 0;
+    return (woken && frame >= g_framesAtWake + 3) || (!woken && frame >= kPowerDownFrame + 10) ? E_FAIL : S_OK;
   };
   host.Run(RunMode::FullScreen);
   ASSERT_FALSE(host.hitFrameLimit);
   EXPECT_NE(host.FirstCall("OnDisplayPowerDown"), nullptr);
+  const int drawnBeforeWake = g_framesAtWake >= 0 ? g_framesAtWake : host.frames;
   if (GetParam().framesGoOn) {
-    EXPECT_GT(g_framesAtWake, kPowerDownFrame + 10);  // 300 ms at 100 frames per second
+    EXPECT_GT(drawnBeforeWake, kPowerDownFrame);
   } else {
-    EXPECT_EQ(g_framesAtWake, kPowerDownFrame);
+    EXPECT_EQ(drawnBeforeWake, kPowerDownFrame);
   }
 }
 
 INSTANTIATE_TEST_SUITE_P(SaverLoop, SaverLoopPowerDown,
                          ::testing::Values(PowerDownCase{1, false}, PowerDownCase{0, true}));
 
-// fadeOnOpen: the layered window grows opaque over about 4.25 s and is then
-// replaced by a plain window, which gets InitGL and a frame before it shows;
-// the run goes on with it.
-TEST(SaverLoop, FadeInEndsInAPlainWindow) {
+// Display power on current systems: a WM_POWERBROADCAST power-setting block
+// of the console display state (Windows 8 and later) or of the monitor power
+// state (Vista and 7) that says "off" stops the frames like SC_MONITORPOWER,
+// until a block that says "on", which a timer sends a while later.
+struct DisplaySettingBlock {
+  GUID setting;
+  DWORD dataLength;
+  DWORD state;
+};
+
+constexpr GUID kConsoleDisplayState = {0x6fe69556, 0x704a, 0x47a0, {0x8f, 0x24, 0xc2, 0x8d, 0x93, 0x6f, 0xda, 0x47}};
+constexpr GUID kMonitorPowerOn = {0x02731015, 0x4510, 0x4526, {0x99, 0xe6, 0xe5, 0xa1, 0x7e, 0xbd, 0x1a, 0xea}};
+// GUID_ACDC_POWER_SOURCE: about the power supply, not the display.
+constexpr GUID kPowerSource = {0x5d3e9a59, 0xe9d5, 0x4b00, {0xa6, 0xbd, 0xff, 0x34, 0xff, 0x51, 0x65, 0x48}};
+
+LRESULT SendDisplaySetting(HWND window, const DisplaySettingBlock& block) {
+  return SendMessageA(window, WM_POWERBROADCAST, PBT_POWERSETTINGCHANGE, reinterpret_cast<LPARAM>(&block));
+}
+
+void CALLBACK WakeByDisplayOn(HWND window, UINT, UINT_PTR timer, DWORD) {
+  KillTimer(window, timer);
+  g_framesAtWake = g_poweredHost->frames;
+  SendDisplaySetting(window, DisplaySettingBlock{kConsoleDisplayState, sizeof(DWORD), 1});
+}
+
+struct DisplaySettingCase {
+  const char* name;
+  DisplaySettingBlock block;
+  bool stopsFrames;
+};
+
+DRZ_PRINT_CASE_BY_NAME(DisplaySettingCase)
+
+class SaverLoopDisplaySetting : public ::testing::TestWithParam<DisplaySettingCase> {};
+
+TEST_P(SaverLoopDisplaySetting, OffStopsTheFramesUntilOn) {
   RecordingHost host;
-  host.configure = [](RecordingHost& h) {
-    h.general.fadeOnOpen = 1;
-    h.general.frameRateIndex = 3;
-  };
-  HWND first = nullptr;
-  WindowFacts firstFacts;
-  BYTE firstAlpha = 0;
-  std::int32_t lastAlpha = 0;
-  bool alphaFell = false;
-  DWORD startTick = 0;
-  DWORD replacedAfter = 0;
-  HWND replacement = nullptr;
-  int replacementFrame = 0;
-  bool firstAliveAfterReplacement = true;
-  WindowFacts replacementFacts;
-  host.script = [&](RecordingHost& h, HWND window, int frame) -> HRESULT {
-    if (frame == 1) {
-      first = window;
-      startTick = GetTickCount();
-      firstFacts = FactsOf(window);
-      COLORREF key = 0;
-      DWORD flags = 0;
-      GetLayeredWindowAttributes(window, &key, &firstAlpha, &flags);
+  g_poweredHost = &host;
+  g_framesAtWake = -1;
+  constexpr int kPowerDownFrame = 5;
+  LRESULT answer = 0;
+  host.script = [&](RecordingHost&, HWND window, int frame) -> HRESULT {
+    if (frame == kPowerDownFrame) {
+      answer = SendDisplaySetting(window, GetParam().block);
+      SetTimer(window, 1, 300, WakeByDisplayOn);
     }
-    if (h.LayeredAlpha < lastAlpha) alphaFell = true;
-    lastAlpha = h.LayeredAlpha;
-    if (replacement == nullptr && window != first) {
-      // The first frame of the new window comes before the old one goes.
-      replacement = window;
-      replacedAfter = GetTickCount() - startTick;
-      replacementFacts = FactsOf(window);
-    } else if (replacement != nullptr && frame == replacementFrame + 1) {
-      firstAliveAfterReplacement = IsWindow(first) != FALSE;
-    }
-    if (window == replacement && replacementFrame == 0) replacementFrame = frame;
-    const bool replacedAWhileAgo = replacement != nullptr && GetTickCount() - startTick > replacedAfter + 200;
-    return replacedAWhileAgo ? E_FAIL : S_OK;
+    return g_framesAtWake >= 0 && frame >= g_framesAtWake + 3 ? E_FAIL : S_OK;
   };
   host.Run(RunMode::FullScreen);
   ASSERT_FALSE(host.hitFrameLimit);
+  EXPECT_EQ(answer, TRUE);
+  if (GetParam().stopsFrames) {
+    EXPECT_EQ(g_framesAtWake, kPowerDownFrame);
+    EXPECT_NE(host.FirstCall("OnDisplayPowerDown"), nullptr);
+  } else {
+    EXPECT_GT(g_framesAtWake, kPowerDownFrame + 10);  // 300 ms at 100 frames per second
+    EXPECT_EQ(host.FirstCall("OnDisplayPowerDown"), nullptr);
+  }
+  EXPECT_GE(host.frames, g_framesAtWake + 3) << "the frames did not go on once the display was on";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    SaverLoop, SaverLoopDisplaySetting,
+    ::testing::Values(DisplaySettingCase{"ConsoleDisplayOff", {kConsoleDisplayState, sizeof(DWORD), 0}, true},
+                      DisplaySettingCase{"MonitorPowerOff", {kMonitorPowerOn, sizeof(DWORD), 0}, true},
+                      DisplaySettingCase{"DimmedStillShows", {kConsoleDisplayState, sizeof(DWORD), 2}, false},
+                      DisplaySettingCase{"OtherSettingIsIgnored", {kPowerSource, sizeof(DWORD), 0}, false},
+                      DisplaySettingCase{"BlockTooShortIsIgnored", {kConsoleDisplayState, 0, 0}, false}),
+    CaseName<DisplaySettingCase>);
+
+// A fade clock that moves only when the test moves it: on a microsecond
+// counter, by 16.7 ms per frame, so that the fade takes one step per frame
+// (a sixtieth of a second is 16.67 ms).
+class FrameStepClock final : public ClockSource {
+ public:
+  static constexpr std::int64_t kMicrosPerFrame = 16700;
+  std::int64_t micros = 0;
+
+  bool QueryFrequency(std::int64_t& countsPerSecond) const override {
+    countsPerSecond = 1000000;
+    return true;
+  }
+  bool QueryCounter(std::int64_t& count) const override {
+    count = micros;
+    return true;
+  }
+  std::uint32_t TickCount() const override { return static_cast<std::uint32_t>(micros / 1000); }
+};
+
+// The fade step before frame k sets opacity k, so frame 255 is the first of
+// the plain window that replaces the layered one.
+constexpr int kLastLayeredFrame = 254;
+constexpr int kFirstPlainFrame = 255;
+
+// fadeOnOpen, on the real activation path: the layered window grows opaque
+// one step per sixtieth of a second and is then replaced by a plain window,
+// which gets InitGL and its first frame while still hidden, then shows and
+// takes the activation. The old window's loss of activation does not count
+// as the user's: the run goes on with the new window.
+TEST(SaverLoop, FadeInEndsInAPlainWindowAndTheRunGoesOn) {
+  FrameStepClock fadeClock;
+  RecordingHost host;
+  host.keepActivation = false;
+  host.fadeClock.SetSource(fadeClock);
+  host.configure = [](RecordingHost& h) { h.general.fadeOnOpen = 1; };
+  constexpr int kLastFrame = kFirstPlainFrame + 30;
+  HWND first = nullptr;
+  WindowFacts firstFacts;
+  std::vector<int> wrongOpacityFrames;
+  HWND replacement = nullptr;
+  WindowFacts replacementFacts;
+  bool firstAliveAfterReplacement = true;
+  host.script = [&](RecordingHost& h, HWND window, int frame) -> HRESULT {
+    fadeClock.micros += FrameStepClock::kMicrosPerFrame;
+    if (frame == 1) {
+      first = window;
+      firstFacts = FactsOf(window);
+    }
+    if (frame <= kLastLayeredFrame) {
+      COLORREF key = 0;
+      BYTE alpha = 0;
+      DWORD flags = 0;
+      GetLayeredWindowAttributes(window, &key, &alpha, &flags);
+      if (window != first || h.LayeredAlpha != frame || alpha != frame) wrongOpacityFrames.push_back(frame);
+    }
+    if (frame == kFirstPlainFrame) replacement = window;
+    if (frame == kFirstPlainFrame + 1) {
+      replacementFacts = FactsOf(window);
+      firstAliveAfterReplacement = IsWindow(first) != FALSE;
+    }
+    return frame == kLastFrame ? E_FAIL : S_OK;
+  };
+  host.Run(RunMode::FullScreen);
+  ASSERT_FALSE(host.hitFrameLimit);
+  EXPECT_EQ(host.frames, kLastFrame) << "the run ended early";
   EXPECT_TRUE(firstFacts.exStyle & WS_EX_LAYERED);
-  EXPECT_LE(firstAlpha, 2);
-  EXPECT_FALSE(alphaFell);
-  ASSERT_NE(replacement, nullptr) << "the faded window was never replaced";
-  EXPECT_GT(replacedAfter, 3500u);
-  EXPECT_LT(replacedAfter, 6000u);
+  EXPECT_TRUE(wrongOpacityFrames.empty()) << "first wrong opacity at frame " << wrongOpacityFrames.front();
+  ASSERT_NE(replacement, nullptr);
+  EXPECT_NE(replacement, first) << "the faded window was never replaced";
   EXPECT_FALSE(firstAliveAfterReplacement);
   EXPECT_FALSE(replacementFacts.exStyle & WS_EX_LAYERED);
   EXPECT_TRUE(replacementFacts.exStyle & WS_EX_TOPMOST);
   EXPECT_TRUE(replacementFacts.visible);
+  EXPECT_TRUE(replacementFacts.foreground);
   EXPECT_EQ(replacementFacts.rect.right, firstFacts.rect.right);
   EXPECT_EQ(replacementFacts.rect.bottom, firstFacts.rect.bottom);
   EXPECT_EQ(host.LayeredAlpha, 255);
   EXPECT_EQ(host.general.fadeOnOpen, 0);
-  // InitGL for the new window, then its first frame; teardown with it.
+  // The swap asked for no end of the run.
+  EXPECT_FALSE(host.exitRules.closeRequested);
+  EXPECT_EQ(host.closeMessages, 0);
+  // InitGL for the new window, then its first frame, both while it is
+  // hidden; teardown with it.
   const RecordingHost::Call* initGL = host.FirstCall("InitGL");
   ASSERT_NE(initGL, nullptr);
   EXPECT_EQ(initGL->window, replacement);
   EXPECT_TRUE(initGL->hasDC);
+  EXPECT_FALSE(initGL->windowVisible);
+  const RecordingHost::Call* firstPlainFrame = nullptr;
+  for (const RecordingHost::Call& call : host.calls) {
+    if (call.hook == "AdvanceFrame" && call.window == replacement) {
+      firstPlainFrame = &call;
+      break;
+    }
+  }
+  ASSERT_NE(firstPlainFrame, nullptr);
+  EXPECT_GT(firstPlainFrame, initGL);
+  EXPECT_FALSE(firstPlainFrame->windowVisible);
   EXPECT_EQ(host.calls.back().hook, "ShutdownGL");
   EXPECT_EQ(host.calls.back().window, replacement);
+  EXPECT_FALSE(AnySaverWindowLeft());
+}
+
+// A context that cannot be made for the new window ends the run there, as a
+// failed InitGL at start does; the layered window is torn down.
+TEST(SaverLoop, FailedContextOfThePlainWindowEndsTheRun) {
+  FrameStepClock fadeClock;
+  RecordingHost host;
+  host.fadeClock.SetSource(fadeClock);
+  host.initGLResult = E_FAIL;
+  host.configure = [](RecordingHost& h) { h.general.fadeOnOpen = 1; };
+  host.script = [&](RecordingHost&, HWND, int) -> HRESULT {
+    fadeClock.micros += FrameStepClock::kMicrosPerFrame;
+    return S_OK;
+  };
+  host.Run(RunMode::FullScreen);
+  ASSERT_FALSE(host.hitFrameLimit);
+  EXPECT_EQ(host.frames, kLastLayeredFrame);
+  EXPECT_EQ(host.HookSequence(), (Sequence{"OnRunStart", "CreateScene", "AdvanceFrame", "InitGL", "ShutdownGL"}));
+  EXPECT_EQ(host.calls.back().window, host.FirstCall("CreateScene")->window);
+  EXPECT_TRUE(host.calls.back().windowAlive);
   EXPECT_FALSE(AnySaverWindowLeft());
 }
 
@@ -305,8 +437,8 @@ class ParentWindow {
     windowClass.hInstance = GetModuleHandleA(nullptr);
     windowClass.lpszClassName = "SaverLoopTestParent";
     RegisterClassA(&windowClass);
-    window_ = CreateWindowExA(0, "SaverLoopTestParent", "preview parent", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 50,
-                              40, 360, 280, nullptr, nullptr, GetModuleHandleA(nullptr), nullptr);
+    window_ = CreateWindowExA(0, "SaverLoopTestParent", "preview parent", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 50, 40, 360,
+                              280, nullptr, nullptr, GetModuleHandleA(nullptr), nullptr);
   }
   ~ParentWindow() {
     if (IsWindow(window_)) DestroyWindow(window_);
@@ -340,8 +472,8 @@ TEST(SaverLoop, PreviewIsAChildThatOnlyItsParentEnds) {
       facts = FactsOf(window);
       GetClientRect(parent.Get(), &parentClient);
       MapWindowPoints(nullptr, parent.Get(), reinterpret_cast<POINT*>(&facts.rect), 2);
-      cursorResult = SendMessageA(window, WM_SETCURSOR, reinterpret_cast<WPARAM>(window),
-                                  MAKELPARAM(HTCLIENT, WM_MOUSEMOVE));
+      cursorResult =
+          SendMessageA(window, WM_SETCURSOR, reinterpret_cast<WPARAM>(window), MAKELPARAM(HTCLIENT, WM_MOUSEMOVE));
       PostToWindow(window, WM_KEYDOWN, 'A', 0);
       PostToWindow(window, WM_KEYUP, 'A', 0);
       PostToWindow(window, WM_KEYUP, VK_ESCAPE, 0);  // escapeOnly is off

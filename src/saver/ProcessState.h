@@ -4,7 +4,7 @@
 
 #include <windows.h>
 
-#include "app/RunMode.h"
+#include "saver/RunMode.h"
 
 class SaverHost;
 

@@ -1,3 +1,0 @@
-#include "app/ProcessState.h"
-
-ProcessState g_process;

@@ -1,0 +1,20 @@
+#pragma once
+// The monitors of the desktop as the system reports them, and the viewports
+// that a saver window draws its scene into (one per monitor; see
+// MonitorViewports.h).
+
+#include <windows.h>
+
+#include <vector>
+
+#include "saver/MonitorViewports.h"
+
+// The virtual screen: the rectangle around every monitor, in screen pixels.
+ScreenRect VirtualScreen();
+
+// Every monitor's rectangle, in the order the system lists them.
+std::vector<ScreenRect> DisplayMonitors();
+
+// The viewports of a window's client area: one per monitor for a top-level
+// window, one over the whole client area for a child (the preview).
+std::vector<Viewport> WindowViewports(HWND window);

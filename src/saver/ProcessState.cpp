@@ -1,0 +1,3 @@
+#include "saver/ProcessState.h"
+
+ProcessState g_process;

@@ -1,0 +1,209 @@
+#!/usr/bin/env python3
+"""The real screen saver on a desktop of two monitors: an Xorg server with
+two dummy screens joined by Xinerama (1280 x 1024, and 1024 x 768 to its
+right), which Wine sees as two monitors when its XF86VidMode code is off. The
+saver runs in a Wine prefix of this test's own, since a Wine session keeps to
+the display it started on. Checks by screenshots that each monitor shows the
+whole rain at its own size (glyph columns across it, the start logo at its
+centre) and that mouse movement on the second monitor ends the saver; then
+the same at 150 % (144 DPI), where the saver window must still be the
+desktop's size in pixels.
+
+usage: two_monitors.py SAVER CONFIG WORK_DIR
+Screenshots are left in WORK_DIR (PNG).
+"""
+import os
+import subprocess
+import sys
+import time
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "effect"))
+from rain_screens import SETTLED_RAIN_GREEN, Image, Checks, fmt  # noqa: E402
+
+# The layout of the configuration, as (left, top, right, bottom) in pixels.
+MONITORS = [(0, 0, 1280, 1024), (1280, 0, 2304, 768)]
+DESKTOP = (2304, 1024)
+
+
+class Desktop:
+    """An Xorg server of the configuration and a Wine prefix on it."""
+
+    def __init__(self, config, work):
+        self.work = work
+        self.prefix = os.path.join(work, "prefix")
+        self.display = None
+        self.server = None
+        self.start_server(config)
+        self.saver = None
+        self.env = dict(os.environ, DISPLAY=self.display, WINEPREFIX=self.prefix, WINEDEBUG="-all",
+                        WINEDLLOVERRIDES="mscoree=;mshtml=")
+        self.prepare_prefix()
+
+    def start_server(self, config):
+        for n in range(200, 300):
+            if os.path.exists("/tmp/.X11-unix/X%d" % n) or os.path.exists("/tmp/.X%d-lock" % n):
+                continue
+            log = os.path.join(self.work, "xorg.log")
+            server = subprocess.Popen(["Xorg", ":%d" % n, "-config", config, "-noreset", "-nolisten", "tcp",
+                                       "-logfile", log], stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
+                                      stderr=subprocess.DEVNULL, start_new_session=True)
+            for _ in range(100):
+                if server.poll() is not None:
+                    break
+                if subprocess.run(["xdpyinfo"], env=dict(os.environ, DISPLAY=":%d" % n),
+                                  stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL).returncode == 0:
+                    self.display, self.server = ":%d" % n, server
+                    return
+                time.sleep(0.1)
+            if server.poll() is None:
+                server.kill()
+                server.wait()
+        raise AssertionError("Xorg with two dummy screens did not start")
+
+    def wine(self, *args, **kw):
+        return subprocess.run(["wine"] + list(args), env=self.env, stdin=subprocess.DEVNULL,
+                              stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, **kw)
+
+    def prepare_prefix(self):
+        if not os.path.exists(os.path.join(self.prefix, "system.reg")):
+            subprocess.run(["wineboot", "-i"], env=self.env, stdin=subprocess.DEVNULL,
+                           stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, timeout=240)
+        # Without this Wine's XF86VidMode code fails on the second screen and
+        # only one monitor is seen; unmanaged windows need no window manager.
+        for value in ("UseXVidMode", "Managed"):
+            self.wine("reg", "add", r"HKCU\Software\Wine\X11 Driver", "/v", value, "/d", "N", "/f", timeout=120)
+        subprocess.run(["wineserver", "-w"], env=self.env, timeout=120)
+
+    def capture(self, name):
+        raw = subprocess.run(["import", "-display", self.display, "-window", "root", "-depth", "8", "ppm:-"],
+                             check=True, capture_output=True, timeout=60).stdout
+        subprocess.run(["convert", "ppm:-", os.path.join(self.work, name + ".png")], input=raw, check=True,
+                       timeout=60)
+        return Image.from_ppm(raw)
+
+    def restart_wine(self):
+        """Ends the prefix's Wine session, so the next program reads the
+        display settings afresh."""
+        subprocess.run(["wineserver", "-k"], env=self.env, stderr=subprocess.DEVNULL, timeout=60)
+        subprocess.run(["wineserver", "-w"], env=self.env, stderr=subprocess.DEVNULL, timeout=60)
+
+    def close(self):
+        subprocess.run(["wineserver", "-k"], env=self.env, stderr=subprocess.DEVNULL, timeout=60)
+        subprocess.run(["wineserver", "-w"], env=self.env, stderr=subprocess.DEVNULL, timeout=60)
+        if self.server:
+            self.server.terminate()
+            try:
+                self.server.wait(timeout=15)
+            except subprocess.TimeoutExpired:
+                self.server.kill()
+
+
+def monitor_stats(image, monitor, x0=0.0, y0=0.0, x1=1.0, y1=1.0):
+    """Statistics of a part of one monitor, given in fractions of the monitor."""
+    left, top, right, bottom = monitor
+    w, h = float(image.width), float(image.height)
+    mw, mh = right - left, bottom - top
+    return image.stats((left + x0 * mw) / w, (top + y0 * mh) / h, (left + x1 * mw) / w, (top + y1 * mh) / h)
+
+
+def wait_for_picture(desktop, proc, timeout=40.0):
+    deadline = time.monotonic() + timeout
+    while time.monotonic() < deadline:
+        if proc.poll() is not None:
+            raise AssertionError("the saver ended by itself (code %s)" % proc.returncode)
+        image = desktop.capture("start")
+        if monitor_stats(image, MONITORS[0])["lit"] > 0.01:
+            return time.monotonic()
+        time.sleep(0.2)
+    raise AssertionError("nothing was drawn within %d s" % timeout)
+
+
+def saver_window_size(desktop):
+    """The width and height in pixels of the saver's X window, or None."""
+    tree = subprocess.run(["xwininfo", "-root", "-tree"], env=desktop.env, capture_output=True, text=True,
+                          timeout=60).stdout
+    for line in tree.splitlines():
+        if '"Drizzlet"' in line:
+            size = line.split(")")[-1].split()[0]
+            width, height = size.split("+")[0].split("x")
+            return int(width), int(height)
+    return None
+
+
+def end_by_mouse_on_second_monitor(desktop, proc):
+    for step in range(12):
+        subprocess.run(["xdotool", "mousemove", str(1500 + 40 * step), str(300 + 10 * step)], env=desktop.env,
+                       check=False, timeout=30)
+        time.sleep(0.1)
+    try:
+        proc.wait(timeout=15)
+        return True
+    except subprocess.TimeoutExpired:
+        proc.kill()
+        proc.wait(timeout=15)
+        return False
+
+
+def check_each_monitor(checks, early, late, label):
+    for i, monitor in enumerate(MONITORS):
+        name = "%s monitor %d" % (label, i + 1)
+        whole = monitor_stats(late, monitor)
+        print("%-22s %s" % (name, fmt(whole)))
+        checks.expect(whole["green"] > SETTLED_RAIN_GREEN, "%s: green glyphs cover it" % name)
+        checks.expect(whole["columns"] > 0.9, "%s: glyph columns across its whole width" % name)
+        # The logo stands at the top centre of each monitor's own picture:
+        # one picture stretched over the desktop would put it on the border
+        # between them, and none on either monitor.
+        logo = monitor_stats(early, monitor, 0.37, 0.15, 0.63, 0.25)["lit"]
+        flank = monitor_stats(early, monitor, 0.02, 0.15, 0.28, 0.25)["lit"]
+        print("%-22s logo lit=%.4f flank lit=%.4f" % (name, logo, flank))
+        checks.expect(logo > flank + 0.05, "%s: the start logo at its centre" % name)
+
+
+def run_saver(desktop, checks, label):
+    proc = subprocess.Popen(["wine", desktop.saver, "/s"], env=desktop.env, stdin=subprocess.DEVNULL,
+                            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    try:
+        start = wait_for_picture(desktop, proc)
+        shots = []
+        for name, at in (("early", 1.5), ("late", 9.0)):
+            time.sleep(max(0.0, start + at - time.monotonic()))
+            shots.append(desktop.capture("%s-%s" % (label, name)))
+        size = saver_window_size(desktop)
+    except BaseException:
+        proc.kill()
+        raise
+    checks.expect((shots[0].width, shots[0].height) == DESKTOP, "%s: the desktop spans both monitors" % label)
+    checks.expect(size == DESKTOP, "%s: the saver window is the desktop's size in pixels (%s)" % (label, size))
+    check_each_monitor(checks, shots[0], shots[1], label)
+    checks.expect(end_by_mouse_on_second_monitor(desktop, proc),
+                  "%s: mouse movement on the second monitor ends the saver" % label)
+
+
+DESKTOP_KEY = r"HKCU\Control Panel\Desktop"
+
+
+def main(argv):
+    saver, config, work = argv[1:4]
+    os.makedirs(work, exist_ok=True)
+    checks = Checks()
+    desktop = Desktop(config, work)
+    desktop.saver = saver
+    try:
+        run_saver(desktop, checks, "96dpi")
+        # At 150 % (144 DPI) the saver, aware of each monitor's DPI, still
+        # covers every pixel and draws at the display's real pixels.
+        desktop.wine("reg", "add", DESKTOP_KEY, "/v", "LogPixels", "/t", "REG_DWORD", "/d", "144", "/f", timeout=120)
+        desktop.restart_wine()
+        try:
+            run_saver(desktop, checks, "144dpi")
+        finally:
+            desktop.wine("reg", "delete", DESKTOP_KEY, "/v", "LogPixels", "/f", timeout=120)
+    finally:
+        desktop.close()
+    print("monitor screens: %d checks failed" % checks.failures)
+    return 1 if checks.failures else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv))
