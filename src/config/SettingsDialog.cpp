@@ -1,5 +1,225 @@
 #include "config/SettingsDialog.h"
 
-// The settings dialog is not part of this build yet: the configuration run
-// ends without showing anything.
-void ShowSettingsDialog(HWND) {}
+#include <commctrl.h>
+
+#include <string>
+
+#include "COMMON/EncodedText.h"
+#include "COMMON/ProductTexts.h"
+#include "config/ControlTooltip.h"
+#include "config/DialogIds.h"
+#include "config/DialogUtility.h"
+#include "config/SettingsPage.h"
+#include "config/SettingsTexts.h"
+#include "config/UpdateNotice.h"
+#include "config/WindowMessages.h"
+#include "saver/SaverHost.h"
+
+namespace {
+
+constexpr INT_PTR kResultOk = IDOK;
+constexpr INT_PTR kResultCancel = IDCANCEL;
+
+// Names the host on the Settings dialog for the help relay's message filter.
+const char* HostProperty() { return ENCODED_TEXT("DrizzletSettingsHost"); }
+
+// The pages the dialog builds itself, in tab order after the effect's.
+const SettingsPage* const kDialogPages[] = {&MusicPage(), &GeneralPage(), &AboutPage()};
+
+// The one procedure of the dialog and of every page. The host is attached to
+// each window when it is created (the dialog's and the pages' creation
+// parameter), so every message reaches the host's dialog method.
+INT_PTR CALLBACK SettingsDialogProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == WM_INITDIALOG) SetWindowLongPtrA(window, DWLP_USER, lParam);
+  auto* host = reinterpret_cast<SaverHost*>(GetWindowLongPtrA(window, DWLP_USER));
+  return host != nullptr ? host->SettingsDialogMethod(window, message, wParam, lParam) : FALSE;
+}
+
+void SetDialogIcon(HWND dialog) {
+  const auto instance = reinterpret_cast<HINSTANCE>(GetWindowLongPtrA(dialog, GWLP_HINSTANCE));
+  const HICON big = static_cast<HICON>(LoadImageA(instance, MAKEINTRESOURCEA(IDI_PROGRAM), IMAGE_ICON,
+                                                  GetSystemMetrics(SM_CXICON), GetSystemMetrics(SM_CYICON), 0));
+  const HICON small = static_cast<HICON>(LoadImageA(instance, MAKEINTRESOURCEA(IDI_PROGRAM), IMAGE_ICON,
+                                                    GetSystemMetrics(SM_CXSMICON), GetSystemMetrics(SM_CYSMICON), 0));
+  SendMessageA(dialog, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(big));
+  SendMessageA(dialog, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(small));
+}
+
+void SetCaption(HWND dialog) {
+  std::string caption = EncodedText(ProductTexts::ProductName()).Text();
+  caption += EncodedText(SettingsTexts::CaptionSuffix()).Text();
+  if (caption.size() >= 1024) caption.resize(1023);
+  SetWindowTextA(dialog, caption.c_str());
+}
+
+void AttachPageTooltips(HWND page, const SettingsPage& description) {
+  for (const PageTooltip& tip : description.tooltips) {
+    AttachTooltip(page, tip.control, EncodedText(tip.text()).Text());
+  }
+}
+
+// The first WM_INITDIALOG of the process is the dialog's own; the pages'
+// come later and change nothing.
+void OnInitDialog(SaverHost& host, HWND dialog) {
+  SettingsDialogState& state = host.settings;
+  if (state.built) return;
+  InitDialogControls();
+  SetDialogIcon(dialog);
+  PostMessageA(dialog, WM_PAGEINIT, 0, 0);
+  state.built = true;
+  state.dialog = dialog;
+  SetPropA(dialog, EncodedText(HostProperty()).Text(), &host);
+  const auto instance = reinterpret_cast<HINSTANCE>(GetWindowLongPtrA(dialog, GWLP_HINSTANCE));
+  state.pages.Init(instance, dialog, GetDlgItem(dialog, IDC_TABS), SettingsDialogProc, reinterpret_cast<LPARAM>(&host));
+  EnableThemeTexture(GetDlgItem(dialog, IDC_TABS));
+}
+
+// The effect's page is already there: the effect added it first.
+void OnPageInit(SaverHost& host, HWND dialog) {
+  SettingsDialogState& state = host.settings;
+  for (const SettingsPage* page : kDialogPages) {
+    if (const HWND window = state.pages.AddPage(EncodedText(page->title()).Text(), page->templateId)) {
+      AttachPageTooltips(window, *page);
+    }
+  }
+  host.PersistSettings(dialog, false, 0);
+  if (RunUpdateNotice(host, dialog)) return;  // the dialog has ended
+  SetCaption(dialog);
+  ShowVersionLabel(host, dialog);
+  for (const SettingsPage* page : kDialogPages) {
+    if (const HWND window = state.pages.PageByTitle(EncodedText(page->title()).Text())) page->fill(host, window);
+  }
+}
+
+// The standard arrow wherever no page shows a cursor of its own; the help
+// mode's cursor stays.
+void ResetCursor() {
+  const HCURSOR current = GetCursor();
+  if (current != LoadCursorA(nullptr, MAKEINTRESOURCEA(32512)) &&  // IDC_ARROW
+      current != LoadCursorA(nullptr, MAKEINTRESOURCEA(32651))) {  // IDC_HELP
+    SetCursor(LoadCursorA(nullptr, MAKEINTRESOURCEA(32512)));
+  }
+}
+
+void OnCommand(SaverHost& host, HWND window, WPARAM wParam) {
+  const int control = LOWORD(wParam);
+  const int code = HIWORD(wParam);
+  if (control == IDOK) {
+    host.PersistSettings(host.settings.dialog, true, 0);
+    EndDialog(host.settings.dialog, kResultOk);
+    return;
+  }
+  if (control == IDCANCEL) {
+    EndDialog(host.settings.dialog, kResultCancel);
+    return;
+  }
+  for (const SettingsPage* page : kDialogPages) {
+    if (page->command(host, window, control, code)) return;
+  }
+}
+
+// Help mode: the dialog's question-mark button, then a click on a control
+// of the shown page, shows that control's tooltip at once; leaving the
+// control or pressing a key brings the normal timing back.
+void RelayHelp(SettingsDialogState& state, HWND window, UINT message, LPARAM lParam) {
+  const HWND page = state.pages.CurrentPage();
+  if (message == WM_HELP) {
+    const auto* help = reinterpret_cast<const HELPINFO*>(lParam);
+    const HWND control = page != nullptr && help != nullptr ? GetDlgItem(page, help->iCtrlId) : nullptr;
+    if (const HWND tooltip = ControlTooltip(control)) {
+      ShowTooltipAtOnce(tooltip);
+      state.helpControl = control;
+    }
+    return;
+  }
+  if (state.helpControl == nullptr) return;
+  bool leave = message == WM_KEYDOWN || message == WM_SYSKEYDOWN;
+  if (message == WM_MOUSEMOVE) {
+    // The point is in the client coordinates of the window under the mouse;
+    // it is compared in the help control's own.
+    POINT at = {static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))};
+    MapWindowPoints(window, state.helpControl, &at, 1);
+    RECT client{};
+    GetClientRect(state.helpControl, &client);
+    leave = PtInRect(&client, at) == FALSE;
+  }
+  if (!leave) return;
+  if (const HWND tooltip = ControlTooltip(state.helpControl)) RestoreTooltipTiming(tooltip);
+  state.helpControl = nullptr;
+}
+
+// Keys and mouse moves over a page's controls go to the controls, not to the
+// dialog's procedure. The modal loop shows every message it takes to the
+// thread's message filter, which passes these to the help relay as well.
+LRESULT CALLBACK HelpMessageFilter(int code, WPARAM wParam, LPARAM lParam) {
+  const auto* message = reinterpret_cast<const MSG*>(lParam);
+  if (code == MSGF_DIALOGBOX && message != nullptr &&
+      (message->message == WM_MOUSEMOVE || message->message == WM_KEYDOWN || message->message == WM_SYSKEYDOWN)) {
+    const HWND root = GetAncestor(message->hwnd, GA_ROOT);
+    if (auto* host = static_cast<SaverHost*>(GetPropA(root, EncodedText(HostProperty()).Text()))) {
+      RelayHelp(host->settings, message->hwnd, message->message, message->lParam);
+    }
+  }
+  return CallNextHookEx(nullptr, code, wParam, lParam);
+}
+
+// The message filter for the time of the modal dialog.
+class MessageFilterHook {
+ public:
+  explicit MessageFilterHook(HOOKPROC filter)
+      : hook_(SetWindowsHookExA(WH_MSGFILTER, filter, nullptr, GetCurrentThreadId())) {}
+  ~MessageFilterHook() {
+    if (hook_ != nullptr) UnhookWindowsHookEx(hook_);
+  }
+  MessageFilterHook(const MessageFilterHook&) = delete;
+  MessageFilterHook& operator=(const MessageFilterHook&) = delete;
+
+ private:
+  HHOOK hook_;
+};
+
+}  // namespace
+
+INT_PTR ShowSettingsDialog(HINSTANCE instance, SaverHost& host, HWND owner) {
+  const MessageFilterHook helpFilter(HelpMessageFilter);
+  return DialogBoxParamA(instance, MAKEINTRESOURCEA(IDD_SETTINGS), owner, SettingsDialogProc,
+                         reinterpret_cast<LPARAM>(&host));
+}
+
+INT_PTR SaverHost::SettingsDialogMethod(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  RelayHelp(settings, window, message, lParam);
+  if (message == WM_NOTIFY) {
+    const auto* notice = reinterpret_cast<const NMHDR*>(lParam);
+    if (notice != nullptr && notice->code == static_cast<UINT>(TCN_SELCHANGE) &&
+        notice->hwndFrom == settings.pages.Tabs()) {
+      settings.pages.SelectPage(static_cast<int>(SendMessageA(settings.pages.Tabs(), TCM_GETCURSEL, 0, 0)));
+    }
+  }
+  PAINTSTRUCT paint{};
+  if (message == WM_PAINT) settings.paintDc = BeginPaint(window, &paint);
+  const auto endPaint = [&] {
+    if (message != WM_PAINT) return;
+    EndPaint(window, &paint);
+    settings.paintDc = nullptr;
+  };
+
+  if (AddSettingsPages(window, message, wParam, lParam) == 1) {
+    endPaint();
+    return 0;
+  }
+  switch (message) {
+    case WM_INITDIALOG: OnInitDialog(*this, window); break;
+    case WM_PAGEINIT: OnPageInit(*this, window); break;
+    case WM_MOUSEMOVE:
+    case WM_LBUTTONDOWN:
+    case WM_LBUTTONUP: ResetCursor(); break;
+    case WM_COMMAND: OnCommand(*this, window, wParam); break;
+    case WM_DESTROY:
+      if (window == settings.dialog) RemovePropA(window, EncodedText(HostProperty()).Text());
+      break;
+    default: break;
+  }
+  const INT_PTR result = SettingsPageProc(window, message, wParam, lParam);
+  endPaint();
+  return result;
+}

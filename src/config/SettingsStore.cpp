@@ -59,14 +59,25 @@ bool ExchangeValue(bool save, HKEY key, int group, int index, std::int32_t* inte
   return ReadText(key, name, text, capacity);
 }
 
+void ExchangeOptionTable(bool save, HKEY key, int group, int firstEntry, OptionTable table, void* object) {
+  for (const StoredOption& option : table) {
+    ExchangeValue(save, key, group, firstEntry + option.entry, IntegerField(option, object), FloatField(option, object),
+                  TextField(option, object), option.capacity);
+  }
+}
+
 bool AccessStoredValue(bool save, HKEY root, const char* subKeyPath, int group, int index, std::int32_t* integer,
                        float* real, char* text, int capacity) {
-  const RegistryKey key = save ? RegistryKey::Create(root, subKeyPath, KEY_WRITE)
-                               : RegistryKey::Open(root, subKeyPath, KEY_READ);
+  const RegistryKey key =
+      save ? RegistryKey::Create(root, subKeyPath, KEY_WRITE) : RegistryKey::Open(root, subKeyPath, KEY_READ);
   if (!key.IsOpen()) return false;
   return ExchangeValue(save, key.Get(), group, index, integer, real, text, capacity);
 }
 
-std::string SettingsKeyPath() {
-  return EncodedText(ENCODED_TEXT("Software\\Drizzlet\\Drizzlet Screen Saver")).Text();
+bool StoredValueExists(HKEY root, const char* subKeyPath, int group, int index) {
+  const RegistryKey key = RegistryKey::Open(root, subKeyPath, KEY_QUERY_VALUE);
+  return key.IsOpen() && RegQueryValueExA(key.Get(), SettingsValueName(group, index).c_str(), nullptr, nullptr, nullptr,
+                                          nullptr) == ERROR_SUCCESS;
 }
+
+std::string SettingsKeyPath() { return EncodedText(ENCODED_TEXT("Software\\Drizzlet\\Drizzlet Screen Saver")).Text(); }

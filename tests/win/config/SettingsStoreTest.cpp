@@ -12,47 +12,18 @@
 #include "COMMON/RegistryKey.h"
 #include "config/SettingsStore.h"
 #include "saver/SaverHost.h"
+#include "support/win/SettingsKeyValues.h"
 
 namespace {
 
-struct StoredValue {
-  std::string name;
-  DWORD type;
-  std::vector<unsigned char> data;
-};
-
-// Every value of the settings key, as the registry lists it.
-std::vector<StoredValue> ListValues() {
-  std::vector<StoredValue> values;
-  const RegistryKey key = RegistryKey::Open(HKEY_CURRENT_USER, SettingsKeyPath().c_str(), KEY_READ);
-  if (!key.IsOpen()) return values;
-  for (DWORD i = 0;; ++i) {
-    char name[256];
-    DWORD nameSize = sizeof name;
-    DWORD type = 0;
-    unsigned char data[1024];
-    DWORD dataSize = sizeof data;
-    if (RegEnumValueA(key.Get(), i, name, &nameSize, nullptr, &type, data, &dataSize) != ERROR_SUCCESS) break;
-    values.push_back({name, type, std::vector<unsigned char>(data, data + dataSize)});
-  }
-  return values;
-}
+std::vector<StoredValue> ListValues() { return ListSettingsValues(); }
 
 const StoredValue* FindValue(const std::vector<StoredValue>& values, const char* name) {
-  for (const StoredValue& value : values) {
-    if (value.name == name) return &value;
-  }
-  return nullptr;
-}
-
-bool SettingsKeyExists() {
-  return RegistryKey::Open(HKEY_CURRENT_USER, SettingsKeyPath().c_str(), KEY_READ).IsOpen();
+  return FindStoredValue(values, name);
 }
 
 void WriteRaw(const char* name, DWORD type, const void* data, DWORD size) {
-  const RegistryKey key = RegistryKey::Create(HKEY_CURRENT_USER, SettingsKeyPath().c_str(), KEY_WRITE);
-  ASSERT_TRUE(key.IsOpen());
-  ASSERT_EQ(RegSetValueExA(key.Get(), name, 0, type, static_cast<const BYTE*>(data), size), ERROR_SUCCESS);
+  ASSERT_TRUE(WriteRawSettingsValue(name, type, data, size));
 }
 
 std::int32_t AsInteger(const StoredValue& value) {
@@ -96,7 +67,6 @@ class SettingsStore : public ::testing::Test {
  protected:
   void SetUp() override { DeleteSettingsKey(); }
   void TearDown() override { DeleteSettingsKey(); }
-  static void DeleteSettingsKey() { RegDeleteKeyA(HKEY_CURRENT_USER, SettingsKeyPath().c_str()); }
 };
 
 void ExpectGeneralDefaults(const GeneralOptions& o) {
@@ -136,10 +106,10 @@ TEST_F(SettingsStore, SaveWritesExactlyTheGeneralValuesThenTheEffects) {
   std::vector<std::string> names;
   for (const StoredValue& value : values) names.push_back(value.name);
   std::sort(names.begin(), names.end());
-  const std::vector<std::string> expected = {
-      "000_000", "000_001", "000_002", "000_003", "000_004", "000_005", "000_007", "000_008",
-      "000_009", "000_010", "000_011", "000_012", "000_013", "000_014", "000_015", "000_016",
-      "000_017", "000_018", "000_075", "000_076", "000_100", "000_101"};
+  const std::vector<std::string> expected = {"000_000", "000_001", "000_002", "000_003", "000_004", "000_005",
+                                             "000_007", "000_008", "000_009", "000_010", "000_011", "000_012",
+                                             "000_013", "000_014", "000_015", "000_016", "000_017", "000_018",
+                                             "000_075", "000_076", "000_100", "000_101"};
   EXPECT_EQ(names, expected);
 
   for (const StoredValue& value : values) {
@@ -215,8 +185,9 @@ TEST_F(SettingsStore, DamagedValuesKeepTheirOptionsAndTheRestLoads) {
   WriteRaw("000_017", REG_SZ, longText.c_str(), static_cast<DWORD>(longText.size() + 1));
   const std::string longVersion(32, '1');  // 33 bytes, one more than fits
   WriteRaw("000_075", REG_SZ, longVersion.c_str(), static_cast<DWORD>(longVersion.size() + 1));
-  const unsigned char unterminated[32] = {'1', '2', '3', '4', '5', '6', '7', '8', '9', '0', '1', '2', '3', '4', '5', '6',
-                                          '1', '2', '3', '4', '5', '6', '7', '8', '9', '0', '1', '2', '3', '4', '5', '6'};
+  const unsigned char unterminated[32] = {'1', '2', '3', '4', '5', '6', '7', '8', '9', '0', '1',
+                                          '2', '3', '4', '5', '6', '1', '2', '3', '4', '5', '6',
+                                          '7', '8', '9', '0', '1', '2', '3', '4', '5', '6'};
   WriteRaw("000_076", REG_BINARY, unterminated, sizeof unterminated);  // fills the capacity without a terminator
   const std::int32_t on = 1;
   WriteRaw("000_015", REG_DWORD, &on, sizeof on);
@@ -238,7 +209,7 @@ TEST_F(SettingsStore, ReadsTakeAnyTypeOfTheRightSize) {
   WriteRaw("000_008", REG_BINARY, &width, sizeof width);  // an integer as four binary bytes
   const unsigned short shortHeight = 0x0400;
   WriteRaw("000_009", REG_BINARY, &shortHeight, sizeof shortHeight);  // fewer bytes are zero-extended
-  WriteRaw("000_075", REG_BINARY, "3.5", 3);  // a text without terminator is terminated
+  WriteRaw("000_075", REG_BINARY, "3.5", 3);                          // a text without terminator is terminated
 
   TestHost host;
   host.general.modeHeight = -1;
@@ -315,8 +286,8 @@ TEST_F(SettingsStore, SingleValueAccessOpensAndClosesTheKey) {
   flag = 1;
   EXPECT_TRUE(AccessStoredValue(true, HKEY_CURRENT_USER, path.c_str(), 0, 78, &flag, nullptr, nullptr, 0));
   char version[kVersionTextCapacity] = "3.2";
-  EXPECT_TRUE(AccessStoredValue(true, HKEY_CURRENT_USER, path.c_str(), 0, 75, nullptr, nullptr, version,
-                                sizeof version));
+  EXPECT_TRUE(
+      AccessStoredValue(true, HKEY_CURRENT_USER, path.c_str(), 0, 75, nullptr, nullptr, version, sizeof version));
   std::int32_t readBack = 0;
   EXPECT_TRUE(AccessStoredValue(false, HKEY_CURRENT_USER, path.c_str(), 0, 78, &readBack, nullptr, nullptr, 0));
   EXPECT_EQ(readBack, 1);

@@ -1,0 +1,46 @@
+// The About page: the product and version, what the program is and the
+// credits of its fonts, and the button that prepares a support e-mail with
+// this machine's system report, made at the moment of the click.
+#include <windows.h>
+
+#include <cstdio>
+#include <string>
+
+#include "COMMON/EncodedText.h"
+#include "COMMON/ProductTexts.h"
+#include "config/AboutTexts.h"
+#include "config/DialogIds.h"
+#include "config/LinkLaunch.h"
+#include "config/SettingsPage.h"
+#include "config/SupportLink.h"
+#include "diag/SystemReport.h"
+#include "saver/SaverHost.h"
+
+namespace {
+
+constexpr int kProductLineCapacity = 1024;
+
+void FillAboutText(SaverHost&, HWND page) {
+  char line[kProductLineCapacity];
+  std::snprintf(line, sizeof line, EncodedText(AboutTexts::ProductLineFormat()).Text(),
+                EncodedText(ProductTexts::ProductName()).Text(), kProgramVersion);
+  std::string text = line;
+  text += EncodedText(AboutTexts::Description()).Text();
+  text += EncodedText(AboutTexts::Credits()).Text();
+  SetDlgItemTextA(page, IDC_ABOUT_TEXT, text.c_str());
+}
+
+bool OnCommand(SaverHost& host, HWND window, int control, int) {
+  if (control != IDC_ABOUT_LINK) return false;
+  const std::string link = SupportLink(host.VersionText(), SystemSummaryText(window));
+  OpenUrl(link.c_str());
+  return true;
+}
+
+}  // namespace
+
+const SettingsPage& AboutPage() {
+  static const PageTooltip kTooltips[] = {{IDC_ABOUT_LINK, AboutTexts::LinkTooltip}};
+  static const SettingsPage kPage = {AboutTexts::PageTitle, IDD_ABOUT_PAGE, kTooltips, FillAboutText, OnCommand};
+  return kPage;
+}

@@ -1,0 +1,17 @@
+#pragma once
+// Tooltips that belong to one control each: the tooltip window's handle is
+// kept in the control's window user data, so the help mode of the dialog can
+// find a control's tooltip and show it at once.
+
+#include <windows.h>
+
+// Creates the control's tooltip with the text; false when it could not be made.
+bool AttachTooltip(HWND window, int control, const char* text);
+
+// The tooltip of a control, or null.
+HWND ControlTooltip(HWND control);
+
+// Help mode: the tooltip shows at once while the mouse rests on the control.
+void ShowTooltipAtOnce(HWND tooltip);
+// Back to the normal timing of every tooltip.
+void RestoreTooltipTiming(HWND tooltip);

@@ -1,0 +1,23 @@
+#pragma once
+// What the Settings dialog keeps while it is open: its pages, the device
+// context of the paint in progress (so the effect can paint its colour
+// swatches into it), whether the pages have been built, the control whose
+// tooltip the help mode shows, and where the general page reads the
+// display's modes from.
+
+#include <windows.h>
+
+#include <functional>
+
+#include "config/DisplayModeList.h"
+#include "config/PageSet.h"
+
+struct SettingsDialogState {
+  PageSet pages;
+  HWND dialog = nullptr;       // the Settings dialog once it exists
+  HDC paintDc = nullptr;       // during WM_PAINT of the dialog or a page
+  bool built = false;          // the first WM_INITDIALOG has been handled
+  HWND helpControl = nullptr;  // showing its tooltip at once, in help mode
+  // The primary display's modes; tests give a list of their own.
+  std::function<DisplayModeList()> readDisplayModes = SystemDisplayModes;
+};

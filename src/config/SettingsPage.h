@@ -1,0 +1,32 @@
+#pragma once
+// One page of the Settings dialog that the dialog builds itself (the
+// effect's page is added by the effect): its template, its title, the
+// tooltips of its controls, how it is filled once the options are loaded and
+// the commands it handles. The dialog builds MusicPage(), GeneralPage() and
+// AboutPage() in this tab order after the effect's page, so a page slots in
+// through its own description without changes to the dialog.
+
+#include <windows.h>
+
+#include <span>
+
+class SaverHost;
+
+struct PageTooltip {
+  int control;
+  const char* (*text)();  // an encoded text
+};
+
+struct SettingsPage {
+  const char* (*title)();  // an encoded text
+  int templateId;
+  std::span<const PageTooltip> tooltips;
+  // Puts the loaded options into the page's controls.
+  void (*fill)(SaverHost& host, HWND page);
+  // A WM_COMMAND that reached window (the dialog or a page); true when the page handled it.
+  bool (*command)(SaverHost& host, HWND window, int control, int code);
+};
+
+const SettingsPage& MusicPage();
+const SettingsPage& GeneralPage();
+const SettingsPage& AboutPage();

@@ -1,0 +1,51 @@
+#include "config/UpdateNotice.h"
+
+#include <cstdio>
+#include <cstring>
+
+#include "COMMON/EncodedText.h"
+#include "COMMON/ProductTexts.h"
+#include "config/DialogIds.h"
+#include "config/DialogUtility.h"
+#include "config/GeneralOptionTable.h"
+#include "config/ProductPage.h"
+#include "config/SettingsStore.h"
+#include "config/SettingsTexts.h"
+#include "config/UpdateOffer.h"
+#include "saver/SaverHost.h"
+
+namespace {
+constexpr int kOfferCapacity = 1024;
+}  // namespace
+
+bool RunUpdateNotice(SaverHost& host, HWND dialog) {
+  GeneralOptions& options = host.general;
+  if (!IsUpdateOfferDue(options.suppressUpdateNotice, options.latestVersion, options.notifiedVersion,
+                        kProgramVersion)) {
+    return false;
+  }
+  // Recorded before asking, so each release is offered only once.
+  std::memcpy(options.notifiedVersion, options.latestVersion, sizeof options.notifiedVersion);
+  const StoredOption* notified = OptionNamed(GeneralOptionTable(), "notifiedVersion");
+  AccessStoredValue(true, HKEY_CURRENT_USER, SettingsKeyPath().c_str(), 0, notified->entry, nullptr, nullptr,
+                    options.notifiedVersion, notified->capacity);
+
+  char offer[kOfferCapacity];
+  std::snprintf(offer, sizeof offer, EncodedText(SettingsTexts::OfferFormat()).Text(),
+                EncodedText(ProductTexts::ProductName()).Text(), kProgramVersion, options.latestVersion,
+                EncodedText(ProductTexts::SiteAddress()).Text());
+  if (MessageBoxA(dialog, offer, EncodedText(SettingsTexts::OfferCaption()), MB_YESNO | MB_ICONINFORMATION) != IDYES) {
+    return false;
+  }
+  OpenProductPage(host, EncodedText(ProductTexts::SiteAddress()).Text(),
+                  EncodedText(SettingsTexts::DownloadTopic()).Text(), 0);
+  EndDialog(dialog, 0);
+  return true;
+}
+
+void ShowVersionLabel(SaverHost& host, HWND dialog) {
+  SetItemTextF(dialog, IDC_VERSION_LABEL, EncodedText(SettingsTexts::VersionFormat()).Text(), kProgramVersion);
+  if (IsNewerReleaseKnown(host.general.latestVersion, kProgramVersion)) {
+    SetDlgItemTextA(dialog, IDC_VERSION_LABEL, EncodedText(SettingsTexts::NewerVersionNotice()));
+  }
+}
