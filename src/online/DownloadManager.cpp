@@ -1,0 +1,131 @@
+// The download machinery of the manager: the connection, the slots and their
+// workers. The update check that uses it lives in UpdateCheck.cpp.
+#include "online/DownloadManager.h"
+
+#include <cstring>
+
+#include "online/AutoDial.h"
+
+namespace {
+
+constexpr DWORD kUncachedFlags = INTERNET_FLAG_RELOAD | INTERNET_FLAG_NO_CACHE_WRITE | INTERNET_FLAG_PRAGMA_NOCACHE;
+
+void SetTimeout(HINTERNET handle, DWORD option, DWORD milliseconds) {
+  InternetSetOptionA(handle, option, &milliseconds, sizeof milliseconds);
+}
+
+void ClearSlot(DownloadSlot& slot, int number) {
+  slot.number = number;
+  slot.internet = nullptr;
+  slot.request = nullptr;
+  slot.cancelled = false;
+  slot.noLength = false;
+  slot.buffer.Release();
+  slot.address[0] = '\0';
+  slot.openFlags = 0;
+  slot.state = SlotState::Free;
+  slot.error = 0;
+  slot.startTime = 0;
+  slot.endTime = 0;
+  slot.readTimeLimit = 0;
+  slot.receiveTimeout = 0;
+  slot.notifyWindow = nullptr;
+  slot.notifyMessage = 0;
+  slot.worker = nullptr;
+}
+
+}  // namespace
+
+DownloadManager::DownloadManager(double programVersion)
+    : plan(DefaultUpdateCheckPlan()), programVersion_(programVersion) {
+  for (int i = 0; i < kDownloadSlotCount; ++i) {
+    slots_[static_cast<std::size_t>(i)] = std::make_unique<DownloadSlot>();
+    ClearSlot(*slots_[static_cast<std::size_t>(i)], i);
+  }
+  SetAutoDial(false, &diallingWasOn_, true);
+}
+
+DownloadManager::~DownloadManager() {
+  CloseAll();
+  if (timerWindow_) KillTimer(timerWindow_, kUpdateCheckTimer);
+  RestoreAutoDial();
+}
+
+bool DownloadManager::OpenConnection(const char* agent) {
+  CloseAll();
+  internet_ = InternetHandle(InternetOpenA(agent, INTERNET_OPEN_TYPE_PRECONFIG, nullptr, nullptr, 0));
+  if (!internet_) return false;
+  // A server that stops answering must not hold a worker for long: the
+  // worker is waited for when the saver ends.
+  SetTimeout(internet_.Get(), INTERNET_OPTION_CONNECT_TIMEOUT, plan.connectTimeout);
+  SetTimeout(internet_.Get(), INTERNET_OPTION_SEND_TIMEOUT, plan.receiveTimeout);
+  SetTimeout(internet_.Get(), INTERNET_OPTION_RECEIVE_TIMEOUT, plan.receiveTimeout);
+  return true;
+}
+
+int DownloadManager::StartDownload(HWND notifyWindow, UINT message, const char* address, bool cached) {
+  if (!internet_ || address == nullptr || std::strlen(address) >= kDownloadAddressCapacity) return -1;
+  for (const auto& owned : slots_) {
+    DownloadSlot& slot = *owned;
+    if (slot.state != SlotState::Free) continue;
+    ClearSlot(slot, slot.number);
+    slot.state = SlotState::Assigned;
+    slot.internet = internet_.Get();
+    slot.notifyWindow = notifyWindow;
+    slot.notifyMessage = message;
+    std::strcpy(slot.address, address);
+    slot.openFlags = cached ? 0 : kUncachedFlags;
+    slot.readTimeLimit = plan.readTimeLimit;
+    slot.receiveTimeout = plan.receiveTimeout;
+    slot.worker = CreateThread(nullptr, 0, RunDownloadWorker, &slot, 0, nullptr);
+    if (slot.worker == nullptr) {
+      ClearSlot(slot, slot.number);
+      return -1;
+    }
+    return slot.number;
+  }
+  return -1;
+}
+
+bool DownloadManager::CloseDownload(int slotNumber) {
+  if (!internet_ || slotNumber < 0 || slotNumber >= kDownloadSlotCount) return false;
+  auto& owned = slots_[static_cast<std::size_t>(slotNumber)];
+  DownloadSlot& slot = *owned;
+  if (slot.state == SlotState::Free) return false;
+  // Closing the request handle makes a read in progress fail, so the worker
+  // ends; its buffer is released only once the thread is gone. Some
+  // implementations let a read wait for data or its time-out even so; the
+  // saver's end does not wait that out: such a worker keeps its slot, which
+  // is never released, and the process ends it.
+  slot.cancelled = true;
+  slot.CloseRequest();
+  if (slot.worker) {
+    const DWORD wait = plan.receiveTimeout < plan.cancelWait ? plan.receiveTimeout : plan.cancelWait;
+    if (WaitForSingleObject(slot.worker, wait) != WAIT_OBJECT_0) {
+      static_cast<void>(owned.release());
+      owned = std::make_unique<DownloadSlot>();
+      ClearSlot(*owned, slotNumber);
+      return true;
+    }
+    CloseHandle(slot.worker);
+  }
+  ClearSlot(slot, slotNumber);
+  return true;
+}
+
+void DownloadManager::CloseAll() {
+  for (int i = 0; i < kDownloadSlotCount; ++i) CloseDownload(i);
+  internet_.Close();
+}
+
+void DownloadManager::SwitchAutoDialOff() {
+  if (SetAutoDial(false, nullptr, false)) diallingSwitched_ = true;
+}
+
+// Only a setting this object changed is put back, so a change the user makes
+// meanwhile (in a settings run, say) is kept.
+void DownloadManager::RestoreAutoDial() {
+  if (!diallingSwitched_) return;
+  SetAutoDial(diallingWasOn_, nullptr, false);
+  diallingSwitched_ = false;
+}
