@@ -32,8 +32,9 @@ set(DRZ_FUZZ_SMOKE_SECONDS 5 CACHE STRING "seconds each fuzz target runs as a te
 
 # drz_add_fuzzer(name SOURCES... LIBS...)
 # A libFuzzer target, registered as a short test that runs it for
-# DRZ_FUZZ_SMOKE_SECONDS on its corpus folder (fuzz/corpus/<name>, if any).
-# Longer runs: build/native/fuzz/.../<name> -max_total_time=600 CORPUS.
+# DRZ_FUZZ_SMOKE_SECONDS from its corpus folder (fuzz/corpus/<name>, if any);
+# see RunFuzzSmoke.cmake. Longer runs: build/native/fuzz/.../<name>
+# -max_total_time=600 CORPUS.
 function(drz_add_fuzzer name)
   if(NOT DRZ_FUZZ)
     return()
@@ -43,24 +44,52 @@ function(drz_add_fuzzer name)
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} drz_warnings)
   target_link_options(${name} PRIVATE -fsanitize=fuzzer)
   set(corpus "${PROJECT_SOURCE_DIR}/fuzz/corpus/${name}")
-  set(work "${CMAKE_CURRENT_BINARY_DIR}/${name}-corpus")
-  file(MAKE_DIRECTORY "${work}")
   set(seeds "")
   if(IS_DIRECTORY "${corpus}")
-    set(seeds "${corpus}")
+    set(seeds "-DSEEDS=${corpus}")
   endif()
-  add_test(NAME ${name} COMMAND ${name} -max_total_time=${DRZ_FUZZ_SMOKE_SECONDS} -print_final_stats=1 "${work}" ${seeds})
+  add_test(NAME ${name}
+           COMMAND ${CMAKE_COMMAND} -DFUZZER=$<TARGET_FILE:${name}> -DSECONDS=${DRZ_FUZZ_SMOKE_SECONDS}
+                   -DARTIFACTS=${CMAKE_CURRENT_BINARY_DIR}/ ${seeds} -P "${PROJECT_SOURCE_DIR}/cmake/RunFuzzSmoke.cmake")
   set_tests_properties(${name} PROPERTIES LABELS fuzz)
 endfunction()
 
+# Windows 7 SP1 is the oldest system the programs run on; anything newer is
+# looked up at run time. Both trees say so, for the few Windows types that
+# portable code takes from its own header.
+add_compile_definitions(_WIN32_WINNT=0x0601 WINVER=0x0601)
+
 if(DRZ_WINDOWS)
-  # One static executable per program; no runtime DLLs to ship.
+  # One static executable per program; no runtime DLLs to ship. The C/C++
+  # runtime is linked statically, and so are zlib, libpng and libjpeg: a user's
+  # Windows has none of them. The platform files put import libraries first
+  # in the search (the toolchain file cannot change that, they are read after
+  # it), so the search takes archives only; an import library that an older
+  # configuration cached is searched again.
   add_link_options(-static -static-libgcc -static-libstdc++)
-  add_compile_definitions(WIN32_LEAN_AND_MEAN NOMINMAX _WIN32_WINNT=0x0501 WINVER=0x0501)
+  # A Release program ships without its symbol table and without the debug
+  # information the static libraries bring along (a third of drizsave.scr,
+  # more than half of qvupdate.exe); a Debug tree keeps both.
+  add_link_options($<$<CONFIG:Release>:-s>)
+  set(CMAKE_FIND_LIBRARY_SUFFIXES .a)
+  set(ZLIB_USE_STATIC_LIBS ON)
+  foreach(cached ZLIB_LIBRARY_RELEASE ZLIB_LIBRARY_DEBUG PNG_LIBRARY_RELEASE PNG_LIBRARY_DEBUG JPEG_LIBRARY_RELEASE
+                 JPEG_LIBRARY_DEBUG)
+    if("${${cached}}" MATCHES "\\.dll\\.a$")
+      unset(${cached} CACHE)
+    endif()
+  endforeach()
+  add_compile_definitions(WIN32_LEAN_AND_MEAN NOMINMAX)
   include(WineTestBed)
 endif()
 
-# drz_add_gtest(name SOURCES... LIBS... [WINE_LOCKS lock...])
+# The ctest resource lock of every test that shows a window or reads the
+# screen: such tests share the one test display, where a window shown by one
+# takes the activation (which ends a full-screen saver run) or covers what
+# another photographs.
+set(DRZ_DISPLAY_LOCK display)
+
+# drz_add_gtest(name SOURCES... LIBS... [LOCKS lock...])
 # A GoogleTest program registered with ctest. Native programs have their cases
 # discovered one by one; Windows programs run whole under Wine through the
 # crosscompiling emulator, so test listing needs no Wine at build time.

@@ -6,7 +6,7 @@
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
 which=${1:-all}
-jobs=$(nproc)
+jobs=${DRZ_JOBS:-$(nproc)}
 
 if [ "$which" = all ] || [ "$which" = native ]; then
   [ -f "$here/build/native/CMakeCache.txt" ] ||

@@ -20,6 +20,7 @@ wine_packages=(
   wine wine32:i386 wine64 xvfb xauth
   libgl1:i386 libglx-mesa0:i386 libgl1-mesa-dri:i386
   xdotool imagemagick x11-apps x11-utils python3
+  xserver-xorg-core xserver-xorg-video-dummy libxrandr2:i386 libxinerama1:i386
 )
 
 missing=()
@@ -30,26 +31,48 @@ want() {
   done
 }
 
+# Source entries for apt-get source, derived from the machine's own binary
+# entries (the same URIs, suites and components, whatever mirror the machine
+# is set up for): each enabled deb822 stanza of Types "deb" in a .sources
+# file (comments dropped), and each one-line "deb" entry of sources.list and
+# the .list files. The file of the derived entries itself is left out.
+source_entries() {
+  local file
+  for file in /etc/apt/sources.list.d/*.sources; do
+    [ -f "$file" ] && [ "$file" != "$1" ] || continue
+    awk 'BEGIN { RS = ""; ORS = "\n\n" }
+         /(^|\n)Enabled:[ \t]*no/ { next }
+         /(^|\n)Types:[^\n]*(^|[ \t])deb([ \t]|\n|$)/ {
+           gsub(/\n#[^\n]*/, ""); sub(/^#[^\n]*\n/, "")
+           sub(/(^|\n)Types:[^\n]*/, "\nTypes: deb-src"); sub(/^\n/, ""); print }' "$file"
+  done
+  for file in /etc/apt/sources.list /etc/apt/sources.list.d/*.list; do
+    [ -f "$file" ] || continue
+    sed -n 's/^[ \t]*deb[ \t]\+/Types: deb-src\nOne-line: /p' "$file" | awk '
+      /^One-line:/ {
+        sub(/^One-line: /, ""); options = ""
+        if ($1 ~ /^\[/) { while ($1 !~ /\]$/) { options = options " " $1; $1 = ""; $0 = $0 } options = options " " $1; $1 = ""; $0 = $0 }
+        n = split($0, f, " "); printf "URIs: %s\nSuites: %s\nComponents:", f[1], f[2]
+        for (i = 3; i <= n; i++) printf " %s", f[i]
+        printf "\n"
+        if (options ~ /signed-by=/) { s = options; sub(/.*signed-by=/, "", s); sub(/[ \]].*/, "", s); printf "Signed-By: %s\n", s }
+        printf "\n"; next }
+      { print }'
+  done
+}
+
 ensure_sources() {
   if ! dpkg --print-foreign-architectures | grep -qx i386; then
     dpkg --add-architecture i386
   fi
-  # Source entries for the same suites as the binary ones, for apt-get source.
-  local list=/etc/apt/sources.list.d/drizzlet-src.sources
-  if [ ! -f "$list" ]; then
-    cat >"$list" <<'SRC'
-Types: deb-src
-URIs: http://deb.debian.org/debian
-Suites: bookworm bookworm-updates
-Components: main
-Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg
-
-Types: deb-src
-URIs: http://deb.debian.org/debian-security
-Suites: bookworm-security
-Components: main
-Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg
-SRC
+  local list=/etc/apt/sources.list.d/drizzlet-src.sources wanted
+  wanted=$(source_entries "$list")
+  if [ -z "$wanted" ]; then
+    echo "setup: no binary apt sources to derive source entries from" >&2
+    return
+  fi
+  if [ ! -f "$list" ] || [ "$(cat "$list")" != "$wanted" ]; then
+    printf '%s\n' "$wanted" >"$list"
     rm -f /var/lib/apt/lists/*_Sources* 2>/dev/null || true
   fi
 }

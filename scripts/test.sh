@@ -21,7 +21,7 @@ run_tree() {
   passed=$((passed + total - bad)); failed=$((failed + bad))
   [ "$bad" -eq 0 ] || sed -n '/The following tests FAILED/,$p' "$log"
 }
-run_tree native "$(nproc)"
-run_tree win 6
+run_tree native "${DRZ_JOBS:-$(nproc)}"
+run_tree win "${DRZ_WIN_JOBS:-6}"
 echo "Tests: $passed passed, $failed failed"
 [ "$status" -eq 0 ] && [ "$failed" -eq 0 ]
