@@ -17,6 +17,7 @@
 
 #include "support/CaseName.h"
 #include "support/win/DriverInput.h"
+#include "support/win/ProcessWindows.h"
 #include "support/win/SavedRegistryValue.h"
 #include "support/win/SiteLog.h"
 #include "updater/SignUp.h"
@@ -58,22 +59,14 @@ struct Outcome {
   std::string debugOutput;  // everything the program wrote to the debugger
 };
 
-struct FoundDialog {
-  DWORD process;
-  HWND dialog;
-};
-
-BOOL CALLBACK FindProcessDialog(HWND window, LPARAM param) {
-  auto* found = reinterpret_cast<FoundDialog*>(param);
-  DWORD process = 0;
-  GetWindowThreadProcessId(window, &process);
-  char title[64] = {};
-  GetWindowTextA(window, title, sizeof title);
-  if (process == found->process && std::string(title) == "Quorvane Newsletter" && IsWindowVisible(window)) {
-    found->dialog = window;
-    return FALSE;
+// The program's visible dialog, or null.
+HWND SignUpDialogOf(DWORD process) {
+  for (const HWND window : VisibleWindowsOf(process)) {
+    char title[64] = {};
+    GetWindowTextA(window, title, sizeof title);
+    if (std::string(title) == "Quorvane Newsletter") return window;
   }
-  return TRUE;
+  return nullptr;
 }
 
 void Act(HWND dialog, Action action) {
@@ -165,7 +158,7 @@ Outcome RunProgram(const std::string& commandLine, const char* name, const char*
   Outcome outcome;
   DebuggedProgram program(commandLine);
   if (!program.Started()) return outcome;
-  FoundDialog found{program.Id(), nullptr};
+  HWND dialog = nullptr;
   const DWORD launch = GetTickCount();
   DWORD acted = 0;
   bool nameSet = false;
@@ -173,18 +166,18 @@ Outcome RunProgram(const std::string& commandLine, const char* name, const char*
   HWND bar = nullptr;
   while (!program.Exited() && GetTickCount() - launch < 30000) {
     program.Serve(20);
-    if (found.dialog == nullptr) {
-      EnumWindows(FindProcessDialog, reinterpret_cast<LPARAM>(&found));
+    if (dialog == nullptr) {
+      dialog = SignUpDialogOf(program.Id());
       continue;
     }
     if (acted == 0) {
-      nameSet = nameSet || SetControlText(found.dialog, IDC_NAME, name);
-      emailSet = emailSet || SetControlText(found.dialog, IDC_EMAIL, email);
+      nameSet = nameSet || SetControlText(dialog, IDC_NAME, name);
+      emailSet = emailSet || SetControlText(dialog, IDC_EMAIL, email);
       if (!nameSet || !emailSet) continue;
       outcome.dialogSeen = true;
-      Act(found.dialog, action);
+      Act(dialog, action);
       acted = GetTickCount();
-      bar = GetDlgItem(found.dialog, IDC_PROGRESS);
+      bar = GetDlgItem(dialog, IDC_PROGRESS);
     }
     DWORD_PTR position = 0;
     if (SendMessageTimeoutA(bar, PBM_GETPOS, 0, 0, SMTO_NORMAL, 50, &position)) {

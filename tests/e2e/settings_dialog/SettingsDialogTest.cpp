@@ -17,6 +17,7 @@
 #include "effect/EffectOptionTable.h"
 #include "support/CaseName.h"
 #include "support/win/DriverInput.h"
+#include "support/win/ProcessWindows.h"
 #include "support/win/ProgramProcess.h"
 #include "support/win/Recordings.h"
 #include "support/win/SettingsKeyValues.h"
@@ -79,21 +80,6 @@ void StoreInteger(const char* field, std::int32_t number) {
   ASSERT_TRUE(WriteRawSettingsValue(EntryName(field).c_str(), REG_DWORD, &number, sizeof number));
 }
 
-struct WindowSearch {
-  DWORD processId;
-  std::vector<HWND> found;
-};
-
-BOOL CALLBACK CollectDialog(HWND window, LPARAM param) {
-  auto* search = reinterpret_cast<WindowSearch*>(param);
-  DWORD owner = 0;
-  GetWindowThreadProcessId(window, &owner);
-  if (owner == search->processId && IsWindowVisible(window) && ClassOf(window) == "#32770") {
-    search->found.push_back(window);
-  }
-  return TRUE;
-}
-
 BOOL CALLBACK CollectPage(HWND window, LPARAM param) {
   if (ClassOf(window) == "#32770") reinterpret_cast<std::vector<HWND>*>(param)->push_back(window);
   return TRUE;
@@ -109,9 +95,7 @@ class SettingsRun : public ProgramProcess {
   HWND WaitForDialog(const std::string& captionStart, DWORD milliseconds = kStartMs) const {
     const DWORD start = GetTickCount();
     do {
-      WindowSearch search{ProcessId(), {}};
-      EnumWindows(CollectDialog, reinterpret_cast<LPARAM>(&search));
-      for (const HWND window : search.found) {
+      for (const HWND window : VisibleWindowsOf(ProcessId(), "#32770")) {
         if (Text(window).rfind(captionStart, 0) == 0) return window;
       }
       PumpFor(50);

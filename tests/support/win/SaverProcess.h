@@ -10,27 +10,10 @@
 #include "COMMON/EncodedText.h"
 #include "saver/SaverTexts.h"
 #include "support/win/DriverInput.h"
+#include "support/win/ProcessWindows.h"
 #include "support/win/ProgramProcess.h"
 
 inline std::string SaverClassName() { return EncodedText(SaverTexts::WindowClassName()).Text(); }
-
-struct SaverWindowSearch {
-  DWORD processId;
-  std::string className;
-  std::vector<HWND> found;
-};
-
-inline BOOL CALLBACK CollectSaverWindow(HWND window, LPARAM param) {
-  auto* search = reinterpret_cast<SaverWindowSearch*>(param);
-  DWORD owner = 0;
-  GetWindowThreadProcessId(window, &owner);
-  char className[256] = {};
-  GetClassNameA(window, className, sizeof className);
-  if (owner == search->processId && search->className == className && IsWindowVisible(window)) {
-    search->found.push_back(window);
-  }
-  return TRUE;
-}
 
 // The drizsave process of one test; ended by force if the test leaves it running.
 class SaverProcess : public ProgramProcess {
@@ -39,13 +22,7 @@ class SaverProcess : public ProgramProcess {
 
   // The visible saver windows of the process: top-level, or children of parent.
   std::vector<HWND> Windows(HWND parent = nullptr) const {
-    SaverWindowSearch search{ProcessId(), SaverClassName(), {}};
-    if (parent) {
-      EnumChildWindows(parent, CollectSaverWindow, reinterpret_cast<LPARAM>(&search));
-    } else {
-      EnumWindows(CollectSaverWindow, reinterpret_cast<LPARAM>(&search));
-    }
-    return search.found;
+    return VisibleWindowsOf(ProcessId(), SaverClassName(), parent);
   }
 
   // The first visible saver window, waiting up to the given time.

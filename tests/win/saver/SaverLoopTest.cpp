@@ -14,6 +14,7 @@
 #include "RecordingHost.h"
 #include "saver/SaverTexts.h"
 #include "support/CaseName.h"
+#include "support/win/ProcessWindows.h"
 
 namespace {
 
@@ -370,27 +371,20 @@ class MessageBoxAnswerer {
   }
 
  private:
-  static BOOL CALLBACK AnswerBox(HWND window, LPARAM param) {
-    auto* self = reinterpret_cast<MessageBoxAnswerer*>(param);
-    DWORD owner = 0;
-    GetWindowThreadProcessId(window, &owner);
-    char className[16] = {};
-    GetClassNameA(window, className, sizeof className);
-    if (owner == GetCurrentProcessId() && std::string(className) == "#32770" && IsWindowVisible(window) &&
-        window != self->answered_) {
-      char caption[256] = {};
-      GetWindowTextA(window, caption, sizeof caption);
-      self->captions_.push_back(caption);
-      self->answered_ = window;
-      PostMessageA(window, WM_COMMAND, IDOK, 0);
-    }
-    return TRUE;
-  }
   void Answer() {
     while (!stop_) {
-      EnumWindows(AnswerBox, reinterpret_cast<LPARAM>(this));
+      for (const HWND box : VisibleWindowsOf(GetCurrentProcessId(), "#32770")) {
+        if (box != answered_) AnswerOnce(box);
+      }
       std::this_thread::sleep_for(std::chrono::milliseconds(50));
     }
+  }
+  void AnswerOnce(HWND box) {
+    char caption[256] = {};
+    GetWindowTextA(box, caption, sizeof caption);
+    captions_.push_back(caption);
+    answered_ = box;
+    PostMessageA(box, WM_COMMAND, IDOK, 0);
   }
 
   std::atomic<bool> stop_{false};
