@@ -82,12 +82,12 @@ class GlyphRainSaver : public SaverHost {
   void DrawLines();
   void DrawIntroMessage();
   void DrawLogo(Texture& logo);
-  void DrawFrameRate(Texture& font, bool keepColor);
+  void DrawFrameRate(Texture& font, bool keepColor, std::int32_t framesPerSecond);
   void DrawDateTime(Texture& font, bool keepColor);
   void ReleaseGLContext();
   void BindSliders(HWND page);
   INT_PTR OnPageCommand(HWND page, bool current, int control, WORD code);
-  void DrawPicture();
+  void DrawPicture(std::int32_t framesPerSecond);
   void FitViewports(HWND window);
   void UseViewport(std::size_t index);
 

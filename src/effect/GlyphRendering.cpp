@@ -125,16 +125,18 @@ HRESULT GlyphRainSaver::RenderScene(HWND, HDC dc) {
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     if (freshBuffers_ > 0) --freshBuffers_;
   }
+  // One frame however many monitors show it.
+  const std::int32_t framesPerSecond = general.showFrameRate != 0 ? frameRate_.Count() : 0;
   for (std::size_t i = 0; i < viewports_.size(); ++i) {
     UseViewport(i);
-    DrawPicture();
+    DrawPicture(framesPerSecond);
   }
   if (viewports_.size() > 1) UseViewport(0);
   SwapBuffers(dc);
   return S_OK;
 }
 
-void GlyphRainSaver::DrawPicture() {
+void GlyphRainSaver::DrawPicture(std::int32_t framesPerSecond) {
   if (options.hallucinogenic != 0) {
     DrawFadeQuad();
     glClear(GL_DEPTH_BUFFER_BIT);
@@ -151,7 +153,7 @@ void GlyphRainSaver::DrawPicture() {
 
   render_.SetColor(colors.highlight.x, colors.highlight.y, colors.highlight.z, 1.0f);
   DrawDateTime(overlayFont_, true);
-  DrawFrameRate(overlayFont_, true);
+  DrawFrameRate(overlayFont_, true, framesPerSecond);
   DrawIntroMessage();
   DrawLogo(logoTexture_);
 }

@@ -150,13 +150,12 @@ void GlyphRainSaver::DrawLogo(Texture& logo) {
   render_.EndOverlay();
 }
 
-void GlyphRainSaver::DrawFrameRate(Texture& font, bool keepColor) {
+void GlyphRainSaver::DrawFrameRate(Texture& font, bool keepColor, std::int32_t framesPerSecond) {
   if (general.showFrameRate == 0) return;
-  const std::int32_t shown = frameRate_.Count();
   render_.BindTexture(&font);
   render_.BeginOverlay(kOverlayColumns, kOverlayRows);
   if (!keepColor) render_.SetColor(1, 1, 1, 1);
-  DrawFontText(render_, kFrameRateX, kFrameRateY, 0, EncodedText(ENCODED_TEXT("%d fps")).Text(), shown);
+  DrawFontText(render_, kFrameRateX, kFrameRateY, 0, EncodedText(ENCODED_TEXT("%d fps")).Text(), framesPerSecond);
   render_.EndOverlay();
 }
 
