@@ -62,7 +62,7 @@ bool AutoDialIsOn() {
 // the saver window does, and notes each report and each update timer.
 class NotifyWindow {
  public:
-  explicit NotifyWindow(DownloadManager& manager) : manager_(manager) {
+  explicit NotifyWindow(DownloadManager& manager) : manager_(&manager) {
     WNDCLASSA windowClass{};
     windowClass.lpfnWndProc = Proc;
     windowClass.hInstance = GetModuleHandleA(nullptr);
@@ -76,6 +76,8 @@ class NotifyWindow {
   NotifyWindow& operator=(const NotifyWindow&) = delete;
 
   HWND Window() const { return window_; }
+  // For a test that destroys the manager first: later messages reach no one.
+  void ForgetManager() { manager_ = nullptr; }
   const std::vector<SeenNotice>& Notices() const { return notices_; }
   int TimerCount() const { return timers_; }
   std::vector<SeenNotice> Finals() const {
@@ -118,8 +120,9 @@ class NotifyWindow {
 
   void Note(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     if (message == WM_TIMER && wParam == kUpdateCheckTimer) ++timers_;
+    if (manager_ == nullptr) return;
     if (message == FetchNotifyMessage && lParam >= 0 && lParam < kDownloadSlotCount) {
-      const DownloadSlot& slot = manager_.Slot(static_cast<int>(lParam));
+      const DownloadSlot& slot = manager_->Slot(static_cast<int>(lParam));
       const bool final = wParam != static_cast<WPARAM>(FetchNotice::Connected) &&
                          wParam != static_cast<WPARAM>(FetchNotice::ChunkArrived);
       notices_.push_back(SeenNotice{
@@ -128,10 +131,10 @@ class NotifyWindow {
           final && slot.buffer.Data() ? std::string(slot.buffer.Data(), slot.buffer.Received()) : std::string(),
           final ? slot.error : 0, AutoDialIsOn()});
     }
-    manager_.HandleWindowMessage(window, message, wParam, lParam);
+    manager_->HandleWindowMessage(window, message, wParam, lParam);
   }
 
-  DownloadManager& manager_;
+  DownloadManager* manager_;
   HWND window_ = nullptr;
   std::vector<SeenNotice> notices_;
   int timers_ = 0;
@@ -381,11 +384,11 @@ TEST_F(UpdateCheckTest, EndingWhileTheWorkerReadsCancelsIt) {
   const int slot = window.Notices()[0].slot;
   window.PumpFor(200);  // the worker now waits in a read
   EXPECT_EQ(manager->Slot(slot).state.load(), SlotState::Reading);
+  window.ForgetManager();
   const DWORD start = GetTickCount();
   manager.reset();
   EXPECT_LT(GetTickCount() - start, 4000u) << "the read was cut short, not waited out";
   EXPECT_TRUE(AutoDialIsOn());
-  window.PumpFor(50);  // a report still queued for the gone manager is not looked at
 }
 
 TEST_F(UpdateCheckTest, CloseDownloadFreesASlotAndRefusesAFreeOne) {
