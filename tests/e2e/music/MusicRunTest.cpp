@@ -13,10 +13,10 @@
 #include <string>
 
 #include "COMMON/EncodedText.h"
-#include "COMMON/RegistryKey.h"
 #include "config/MusicTexts.h"
 #include "support/win/ProgramProcess.h"
 #include "support/win/Recordings.h"
+#include "support/win/SavedRegistryValue.h"
 #include "support/win/SaverProcess.h"
 #include "support/win/ScopedSettings.h"
 
@@ -67,47 +67,25 @@ std::string WaveFile(int seconds) {
 // removed; put back as it was afterwards.
 class ScopedPlayerSetting {
  public:
-  explicit ScopedPlayerSetting(std::optional<DWORD> value) {
-    const RegistryKey key = Key();
-    DWORD size = sizeof old_;
-    existed_ =
-        RegQueryValueExA(key.Get(), Name(), nullptr, nullptr, reinterpret_cast<BYTE*>(&old_), &size) == ERROR_SUCCESS;
-    Write(value);
+  explicit ScopedPlayerSetting(std::optional<DWORD> value) : saved_(HKEY_CURRENT_USER, KeyPath(), Name()) {
+    if (value) {
+      WriteRegistryDword(HKEY_CURRENT_USER, KeyPath().c_str(), Name().c_str(), *value);
+    } else {
+      saved_.Delete();
+    }
   }
-  ~ScopedPlayerSetting() { Write(existed_ ? std::optional<DWORD>(old_) : std::nullopt); }
-  ScopedPlayerSetting(const ScopedPlayerSetting&) = delete;
-  ScopedPlayerSetting& operator=(const ScopedPlayerSetting&) = delete;
 
   static std::optional<DWORD> Read() {
-    const RegistryKey key = Key();
     DWORD value = 0;
-    DWORD size = sizeof value;
-    if (RegQueryValueExA(key.Get(), Name(), nullptr, nullptr, reinterpret_cast<BYTE*>(&value), &size) !=
-        ERROR_SUCCESS) {
-      return std::nullopt;
-    }
+    if (!ReadRegistryDword(HKEY_CURRENT_USER, KeyPath().c_str(), Name().c_str(), value)) return std::nullopt;
     return value;
   }
 
  private:
-  static RegistryKey Key() {
-    return RegistryKey::Create(HKEY_CURRENT_USER, EncodedText(MusicTexts::PlayerSettingsKey()), KEY_READ | KEY_WRITE);
-  }
-  static const char* Name() {
-    static EncodedText name(MusicTexts::PlayerSettingValue());
-    return name.Text();
-  }
-  static void Write(std::optional<DWORD> value) {
-    const RegistryKey key = Key();
-    if (value) {
-      RegSetValueExA(key.Get(), Name(), 0, REG_DWORD, reinterpret_cast<const BYTE*>(&*value), sizeof *value);
-    } else {
-      RegDeleteValueA(key.Get(), Name());
-    }
-  }
+  static std::string KeyPath() { return EncodedText(MusicTexts::PlayerSettingsKey()).Text(); }
+  static std::string Name() { return EncodedText(MusicTexts::PlayerSettingValue()).Text(); }
 
-  bool existed_ = false;
-  DWORD old_ = 0;
+  SavedRegistryValue saved_;
 };
 
 // Every process named as the media player, ended by the test at its end.

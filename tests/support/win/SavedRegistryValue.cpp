@@ -1,5 +1,6 @@
 #include "support/win/SavedRegistryValue.h"
 
+#include <cstring>
 #include <utility>
 
 #include "COMMON/RegistryKey.h"
@@ -52,6 +53,14 @@ bool ReadRegistryText(HKEY root, const char* path, const char* name, std::string
 void WriteRegistryDword(HKEY root, const char* path, const char* name, DWORD value) {
   const RegistryKey key = RegistryKey::Create(root, path, KEY_SET_VALUE);
   if (key.IsOpen()) RegSetValueExA(key.Get(), name, 0, REG_DWORD, reinterpret_cast<const BYTE*>(&value), sizeof value);
+}
+
+void WriteRegistryText(HKEY root, const char* path, const char* name, const char* text) {
+  const RegistryKey key = RegistryKey::Create(root, path, KEY_SET_VALUE);
+  if (key.IsOpen()) {
+    RegSetValueExA(key.Get(), name, 0, REG_SZ, reinterpret_cast<const BYTE*>(text),
+                   static_cast<DWORD>(std::strlen(text) + 1));
+  }
 }
 
 bool RegistryValueExists(HKEY root, const char* path, const char* name) {

@@ -31,4 +31,5 @@ class SavedRegistryValue {
 bool ReadRegistryDword(HKEY root, const char* path, const char* name, DWORD& value);
 bool ReadRegistryText(HKEY root, const char* path, const char* name, std::string& text);
 void WriteRegistryDword(HKEY root, const char* path, const char* name, DWORD value);
+void WriteRegistryText(HKEY root, const char* path, const char* name, const char* text);
 bool RegistryValueExists(HKEY root, const char* path, const char* name);

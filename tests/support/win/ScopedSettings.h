@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <initializer_list>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -16,6 +17,7 @@
 #include "config/GeneralOptionTable.h"
 #include "config/SettingsStore.h"
 #include "config/ValueName.h"
+#include "support/win/SavedRegistryValue.h"
 
 // General options (integers and texts), named by their fields, in the
 // settings key for the time of one test; whatever was stored before is put
@@ -29,59 +31,36 @@ class ScopedSettings {
     for (const auto& [field, value] : values) {
       const int index = EntryOf(field);
       if (index < 0) continue;
-      Save(key, index);
+      Save(index);
       std::int32_t stored = value;
       EXPECT_TRUE(ExchangeValue(true, key.Get(), 0, index, &stored, nullptr, nullptr, 0));
     }
     for (const auto& [field, value] : texts) {
       const int index = EntryOf(field);
       if (index < 0) continue;
-      Save(key, index);
+      Save(index);
       std::string stored = value;
       EXPECT_TRUE(ExchangeValue(true, key.Get(), 0, index, nullptr, nullptr, stored.data(),
                                 static_cast<int>(stored.size() + 1)));
-    }
-  }
-  ~ScopedSettings() {
-    const RegistryKey key = Key();
-    for (const Saved& saved : saved_) {
-      if (saved.existed) {
-        RegSetValueExA(key.Get(), saved.name.c_str(), 0, saved.type, saved.data, saved.size);
-      } else {
-        RegDeleteValueA(key.Get(), saved.name.c_str());
-      }
     }
   }
   ScopedSettings(const ScopedSettings&) = delete;
   ScopedSettings& operator=(const ScopedSettings&) = delete;
 
  private:
-  struct Saved {
-    int index;
-    std::string name;
-    bool existed;
-    DWORD type;
-    BYTE data[512];
-    DWORD size = 0;
-  };
-
   static int EntryOf(const char* field) {
     const StoredOption* option = OptionNamed(GeneralOptionTable(), field);
     if (option == nullptr) ADD_FAILURE() << "no general option " << field;
     return option != nullptr ? option->entry : -1;
   }
 
-  void Save(const RegistryKey& key, int index) {
-    Saved saved{index, SettingsValueName(0, index), false, 0, {}};
-    DWORD size = sizeof saved.data;
-    saved.existed =
-        RegQueryValueExA(key.Get(), saved.name.c_str(), nullptr, &saved.type, saved.data, &size) == ERROR_SUCCESS;
-    saved.size = size;
-    saved_.push_back(saved);
+  void Save(int index) {
+    saved_.push_back(
+        std::make_unique<SavedRegistryValue>(HKEY_CURRENT_USER, SettingsKeyPath(), SettingsValueName(0, index)));
   }
 
   static RegistryKey Key() {
     return RegistryKey::Create(HKEY_CURRENT_USER, SettingsKeyPath().c_str(), KEY_READ | KEY_WRITE);
   }
-  std::vector<Saved> saved_;
+  std::vector<std::unique_ptr<SavedRegistryValue>> saved_;
 };

@@ -9,17 +9,16 @@
 #include <GL/gl.h>
 
 #include <cstdio>
-#include <cstring>
 #include <fstream>
 #include <sstream>
 #include <string>
 
-#include "COMMON/RegistryKey.h"
 #include "diag/CpuId.h"
 #include "diag/SystemReport.h"
 #include "saver/GLContext.h"
 #include "support/win/DriverInput.h"
 #include "support/win/ProgramProcess.h"
+#include "support/win/SavedRegistryValue.h"
 #include "support/win/TempPath.h"
 #include "support/win/TestWindow.h"
 
@@ -115,37 +114,16 @@ TEST(OpenGLSummary, ErrorLineWithoutAWindow) {
   EXPECT_EQ(OpenGLSummary(nullptr), "OpenGL: There was an error getting your OpenGL info, please fill this in.\r\n");
 }
 
-// One registry value for the time of a test, put back (or removed) afterwards.
+// One registry text for the time of a test, put back (or removed) afterwards.
 class ScopedRegistryText {
  public:
   ScopedRegistryText(HKEY root, const std::string& path, const char* name, const char* value)
-      : root_(root), path_(path), name_(name) {
-    const RegistryKey key = RegistryKey::Create(root_, path_.c_str(), KEY_READ | KEY_WRITE);
-    EXPECT_TRUE(key.IsOpen()) << path_;
-    DWORD size = sizeof old_;
-    existed_ =
-        RegQueryValueExA(key.Get(), name_, nullptr, nullptr, reinterpret_cast<BYTE*>(old_), &size) == ERROR_SUCCESS;
-    RegSetValueExA(key.Get(), name_, 0, REG_SZ, reinterpret_cast<const BYTE*>(value),
-                   static_cast<DWORD>(std::strlen(value) + 1));
+      : saved_(root, path, name) {
+    WriteRegistryText(root, path.c_str(), name, value);
   }
-  ~ScopedRegistryText() {
-    const RegistryKey key = RegistryKey::Open(root_, path_.c_str(), KEY_WRITE);
-    if (existed_) {
-      RegSetValueExA(key.Get(), name_, 0, REG_SZ, reinterpret_cast<const BYTE*>(old_),
-                     static_cast<DWORD>(std::strlen(old_) + 1));
-    } else {
-      RegDeleteValueA(key.Get(), name_);
-    }
-  }
-  ScopedRegistryText(const ScopedRegistryText&) = delete;
-  ScopedRegistryText& operator=(const ScopedRegistryText&) = delete;
 
  private:
-  HKEY root_;
-  std::string path_;
-  const char* name_;
-  bool existed_ = false;
-  char old_[256] = {};
+  SavedRegistryValue saved_;
 };
 
 std::string ProbeReport(const char* wineVersion) {
