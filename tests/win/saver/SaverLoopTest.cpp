@@ -14,6 +14,7 @@
 #include "RecordingHost.h"
 #include "saver/SaverTexts.h"
 #include "support/CaseName.h"
+#include "support/FakeClock.h"
 #include "support/win/ProcessWindows.h"
 
 namespace {
@@ -230,24 +231,9 @@ INSTANTIATE_TEST_SUITE_P(
                       DisplaySettingCase{"BlockTooShortIsIgnored", {kConsoleDisplayState, 0, 0}, false}),
     CaseName<DisplaySettingCase>);
 
-// A fade clock that moves only when the test moves it: on a microsecond
-// counter, by 16.7 ms per frame, so that the fade takes one step per frame
-// (a sixtieth of a second is 16.67 ms).
-class FrameStepClock final : public ClockSource {
- public:
-  static constexpr std::int64_t kMicrosPerFrame = 16700;
-  std::int64_t micros = 0;
-
-  bool QueryFrequency(std::int64_t& countsPerSecond) const override {
-    countsPerSecond = 1000000;
-    return true;
-  }
-  bool QueryCounter(std::int64_t& count) const override {
-    count = micros;
-    return true;
-  }
-  std::uint32_t TickCount() const override { return static_cast<std::uint32_t>(micros / 1000); }
-};
+// The fade tests move their clock by 16.7 ms per frame, so that the fade
+// takes one step per frame (a sixtieth of a second is 16.67 ms).
+constexpr double kSecondsPerFrame = 0.0167;
 
 // The fade step before frame k sets opacity k, so frame 255 is the first of
 // the plain window that replaces the layered one.
@@ -260,7 +246,7 @@ constexpr int kFirstPlainFrame = 255;
 // takes the activation. The old window's loss of activation does not count
 // as the user's: the run goes on with the new window.
 TEST(SaverLoop, FadeInEndsInAPlainWindowAndTheRunGoesOn) {
-  FrameStepClock fadeClock;
+  FakeClock fadeClock;
   RecordingHost host;
   host.keepActivation = false;
   host.fadeClock.SetSource(fadeClock);
@@ -273,7 +259,7 @@ TEST(SaverLoop, FadeInEndsInAPlainWindowAndTheRunGoesOn) {
   WindowFacts replacementFacts;
   bool firstAliveAfterReplacement = true;
   host.script = [&](RecordingHost& h, HWND window, int frame) -> HRESULT {
-    fadeClock.micros += FrameStepClock::kMicrosPerFrame;
+    fadeClock.AdvanceSeconds(kSecondsPerFrame);
     if (frame == 1) {
       first = window;
       firstFacts = FactsOf(window);
@@ -336,13 +322,13 @@ TEST(SaverLoop, FadeInEndsInAPlainWindowAndTheRunGoesOn) {
 // A context that cannot be made for the new window ends the run there, as a
 // failed InitGL at start does; the layered window is torn down.
 TEST(SaverLoop, FailedContextOfThePlainWindowEndsTheRun) {
-  FrameStepClock fadeClock;
+  FakeClock fadeClock;
   RecordingHost host;
   host.fadeClock.SetSource(fadeClock);
   host.initGLResult = E_FAIL;
   host.configure = [](RecordingHost& h) { h.general.fadeOnOpen = 1; };
   host.script = [&](RecordingHost&, HWND, int) -> HRESULT {
-    fadeClock.micros += FrameStepClock::kMicrosPerFrame;
+    fadeClock.AdvanceSeconds(kSecondsPerFrame);
     return S_OK;
   };
   host.Run(RunMode::FullScreen);
