@@ -1,11 +1,10 @@
 #include "app/Program.h"
 
-#include <commctrl.h>
-
 #include <new>
 
 #include "COMMON/EncodedText.h"
 #include "app/CommandLine.h"
+#include "config/DialogUtility.h"
 #include "config/SettingsDialog.h"
 #include "diag/CrashFilter.h"
 #include "effect/GlyphRainSaver.h"
@@ -13,14 +12,6 @@
 #include "saver/ProcessState.h"
 
 namespace {
-
-// The settings dialog uses tab, track-bar and combo-box controls.
-void InitCommonControlsForDialogs() {
-  INITCOMMONCONTROLSEX controls{};
-  controls.dwSize = sizeof controls;
-  controls.dwICC = ICC_TAB_CLASSES | ICC_BAR_CLASSES | ICC_WIN95_CLASSES | ICC_STANDARD_CLASSES;
-  InitCommonControlsEx(&controls);
-}
 
 HWND ParentWindow(const CommandLineChoice& choice) {
   if (choice.parentIsForeground) return GetForegroundWindow();
@@ -36,7 +27,7 @@ void ReportNoMainObject(HWND owner) {
 
 int RunProgram(HINSTANCE instance, const char* commandLine, int showCommand) {
   InstallCrashFilter([] { return g_process.runMode == RunMode::ConfigDialog; });
-  InitCommonControlsForDialogs();
+  InitDialogControls();
   g_process.instance = instance;
 
   const CommandLineChoice choice = ParseCommandLine(commandLine);

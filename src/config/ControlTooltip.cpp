@@ -3,7 +3,6 @@
 #include <commctrl.h>
 
 #include "COMMON/EncodedText.h"
-#include "config/DialogUtility.h"
 
 namespace {
 
@@ -15,7 +14,6 @@ constexpr LPARAM kPopDownDelay = 30000;  // ms: long texts stay readable
 bool AttachTooltip(HWND window, int control, const char* text) {
   const HWND item = GetDlgItem(window, control);
   if (item == nullptr) return false;
-  InitDialogControls();
   const HWND tooltip = CreateWindowExA(WS_EX_TOPMOST, TOOLTIPS_CLASSA, EncodedText(ENCODED_TEXT("Tooltip")),
                                        WS_POPUP | TTS_NOPREFIX | TTS_ALWAYSTIP, CW_USEDEFAULT, CW_USEDEFAULT,
                                        CW_USEDEFAULT, CW_USEDEFAULT, item, nullptr,

@@ -24,7 +24,9 @@ LRESULT SendItem(HWND window, int control, UINT message, WPARAM wParam = 0, LPAR
 void InitDialogControls() {
   INITCOMMONCONTROLSEX controls{};
   controls.dwSize = sizeof controls;
-  controls.dwICC = 0xFF;  // the classes of the first eight groups, tooltips, tabs and track bars among them
+  // Tabs, track bars, tooltips and the progress bar among the Windows 95
+  // classes; combo boxes among the standard ones.
+  controls.dwICC = ICC_TAB_CLASSES | ICC_BAR_CLASSES | ICC_WIN95_CLASSES | ICC_STANDARD_CLASSES;
   InitCommonControlsEx(&controls);
 }
 

@@ -7,7 +7,8 @@
 
 #include <windows.h>
 
-// Initialises the common-control classes the dialog and its tooltips use.
+// Initialises the common-control classes of the Settings dialog: once when
+// the program starts and again when the dialog is built.
 void InitDialogControls();
 
 // Checked when number is non-zero.
