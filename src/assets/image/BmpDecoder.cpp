@@ -30,7 +30,7 @@ struct BmpHeader {
   std::array<ChannelMask, 4> masks{};  // red, green, blue, alpha
 };
 
-using Palette = std::array<std::array<std::uint8_t, 4>, 256>;  // B, G, R, A
+using Palette = std::array<DecodedColour, 256>;
 
 bool ReadHeader(ByteReader& in, BmpHeader& header) {
   in.Skip(10);
@@ -83,7 +83,7 @@ bool Consistent(const BmpHeader& header) {
   }
 }
 
-// The palette after the headers (and masks): four bytes per entry, three for
+// The palette after the headers: four bytes per entry, three for
 // a core header. Entries the file does not give stay black.
 bool ReadPalette(ByteReader& in, const BmpHeader& header, Palette& palette) {
   palette = {};
@@ -91,11 +91,9 @@ bool ReadPalette(ByteReader& in, const BmpHeader& header, Palette& palette) {
   const std::uint32_t capacity = 1u << header.bitsPerPixel;
   const std::uint32_t count = header.coloursUsed == 0 ? capacity : header.coloursUsed;
   if (count > capacity) return false;
-  std::size_t start = kFileHeaderBytes + header.headerBytes;
-  if (header.headerBytes == kInfoHeaderBytes &&
-      (header.compression == kBitFields || header.compression == kAlphaBitFields)) {
-    start += header.compression == kAlphaBitFields ? 16 : 12;
-  }
+  // Only pictures of more than 8 bits have colour masks, so a palette
+  // follows the headers directly.
+  const std::size_t start = kFileHeaderBytes + header.headerBytes;
   const std::size_t entryBytes = header.headerBytes == kCoreHeaderBytes ? 3 : 4;
   if (!in.Seek(start)) return false;
   for (std::uint32_t i = 0; i < count; ++i) {
@@ -106,10 +104,6 @@ bool ReadPalette(ByteReader& in, const BmpHeader& header, Palette& palette) {
     if (entryBytes == 4) in.U8();
   }
   return in.Ok();
-}
-
-void StorePixel(std::uint8_t* out, const std::array<std::uint8_t, 4>& bgra) {
-  for (std::size_t c = 0; c < 4; ++c) out[c] = bgra[c];
 }
 
 // Default masks of 16-bit (5-5-5) and 32-bit (8-8-8, no alpha) pixels.
@@ -126,17 +120,17 @@ void DecodeRow(const std::uint8_t* row, const BmpHeader& header, const Palette& 
                std::uint32_t width) {
   for (std::uint32_t x = 0; x < width; ++x, out += 4) {
     switch (header.bitsPerPixel) {
-      case 1: StorePixel(out, palette[(row[x / 8] >> (7 - x % 8)) & 1]); break;
-      case 4: StorePixel(out, palette[(row[x / 2] >> (x % 2 ? 0 : 4)) & 0x0F]); break;
-      case 8: StorePixel(out, palette[row[x]]); break;
-      case 24: StorePixel(out, {row[3 * x], row[3 * x + 1], row[3 * x + 2], 0xFF}); break;
+      case 1: StoreColour(out, palette[(row[x / 8] >> (7 - x % 8)) & 1]); break;
+      case 4: StoreColour(out, palette[(row[x / 2] >> (x % 2 ? 0 : 4)) & 0x0F]); break;
+      case 8: StoreColour(out, palette[row[x]]); break;
+      case 24: StoreColour(out, {row[3 * x], row[3 * x + 1], row[3 * x + 2], 0xFF}); break;
       default: {
         const std::uint32_t at = x * (header.bitsPerPixel / 8);
         std::uint32_t value = row[at] | (std::uint32_t{row[at + 1]} << 8);
         if (header.bitsPerPixel == 32) value |= (std::uint32_t{row[at + 2]} << 16) | (std::uint32_t{row[at + 3]} << 24);
         const auto& m = header.masks;
-        StorePixel(out, {m[2].Extract(value), m[1].Extract(value), m[0].Extract(value),
-                         m[3].Present() ? m[3].Extract(value) : std::uint8_t{0xFF}});
+        StoreColour(out, {m[2].Extract(value), m[1].Extract(value), m[0].Extract(value),
+                          m[3].Present() ? m[3].Extract(value) : std::uint8_t{0xFF}});
         break;
       }
     }
@@ -178,7 +172,7 @@ HRESULT DecodeRunLength(const std::uint8_t* data, std::size_t size, const BmpHea
   std::uint32_t x = 0, row = 0;  // row 0 = bottom
   auto put = [&](std::uint8_t index) {
     if (x < picture.width && row < picture.height)
-      StorePixel(picture.Pixel(x, picture.height - 1 - row), palette[index]);
+      StoreColour(picture.Pixel(x, picture.height - 1 - row), palette[index]);
     ++x;
   };
   for (;;) {

@@ -11,7 +11,6 @@ class ByteReader {
   ByteReader(const std::uint8_t* data, std::size_t size) : data_(data), size_(size) {}
 
   bool Ok() const { return ok_; }
-  std::size_t Offset() const { return offset_; }
   std::size_t Remaining() const { return ok_ ? size_ - offset_ : 0; }
   // The bytes at the current place (at least Remaining() of them).
   const std::uint8_t* Here() const { return data_ + offset_; }

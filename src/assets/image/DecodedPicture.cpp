@@ -2,18 +2,18 @@
 
 #include <new>
 
+bool WithinPictureLimits(std::uint64_t width, std::uint64_t height) {
+  return width != 0 && height != 0 && width <= kMaxPictureSide && height <= kMaxPictureSide &&
+         width * height <= kMaxPicturePixels;
+}
+
 bool PlausiblePictureSize(std::uint64_t width, std::uint64_t height, std::size_t inputBytes,
                           std::uint64_t pixelsPerByte) {
-  if (width == 0 || height == 0 || width > kMaxPictureSide || height > kMaxPictureSide) return false;
-  const std::uint64_t pixels = width * height;
-  return pixels <= kMaxPicturePixels && pixels <= std::uint64_t{inputBytes} * pixelsPerByte;
+  return WithinPictureLimits(width, height) && width * height <= std::uint64_t{inputBytes} * pixelsPerByte;
 }
 
 HRESULT AllocatePicture(DecodedPicture& picture, std::uint64_t width, std::uint64_t height) {
-  if (width == 0 || height == 0 || width > kMaxPictureSide || height > kMaxPictureSide ||
-      width * height > kMaxPicturePixels) {
-    return E_FAIL;
-  }
+  if (!WithinPictureLimits(width, height)) return E_FAIL;
   try {
     picture.bgra.assign(static_cast<std::size_t>(width * height * kBytesPerDecodedPixel), 0);
   } catch (const std::bad_alloc&) {

@@ -3,6 +3,8 @@
 // first, no padding. Decoders size it through AllocatePicture, which refuses
 // dimensions no real picture has before any memory is taken.
 
+#include <algorithm>
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -19,10 +21,20 @@ struct DecodedPicture {
 };
 
 inline constexpr std::uint32_t kBytesPerDecodedPixel = 4;
+
+// One pixel's B, G, R and A, as palettes and colour readers give it.
+using DecodedColour = std::array<std::uint8_t, kBytesPerDecodedPixel>;
+
+inline void StoreColour(std::uint8_t* pixel, const DecodedColour& colour) {
+  std::copy(colour.begin(), colour.end(), pixel);
+}
 // No side beyond what any OpenGL implementation takes as a texture, and no
 // picture beyond 64 mebipixels (256 MiB decoded).
 inline constexpr std::uint32_t kMaxPictureSide = 16384;
 inline constexpr std::uint64_t kMaxPicturePixels = std::uint64_t{1} << 26;
+
+// Whether width x height is within the limits above (no side of zero).
+bool WithinPictureLimits(std::uint64_t width, std::uint64_t height);
 
 // Whether a picture of width x height could be held by a file of inputBytes
 // bytes when each byte describes at most pixelsPerByte pixels (the best a

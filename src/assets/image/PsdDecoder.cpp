@@ -4,7 +4,6 @@
 // resources; layers and masks), then the merged channels one after another,
 // raw or PackBits-compressed with a table of the compressed length of every
 // row of every channel ahead of them.
-#include <array>
 #include <vector>
 
 #include "assets/image/ByteReader.h"

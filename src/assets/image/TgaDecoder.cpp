@@ -3,7 +3,6 @@
 // one pixel repeated, otherwise that many pixels given one by one). The
 // descriptor's bits 4 and 5 say whether rows run right to left and whether the
 // top row comes first.
-#include <array>
 #include <vector>
 
 #include "assets/image/ByteReader.h"
@@ -62,7 +61,7 @@ bool Consistent(const TgaHeader& header) {
 
 // One colour of 15, 16, 24 or 32 bits as B, G, R, A. The attribute bit of
 // 16-bit colours is not read as alpha: most writers leave it clear.
-std::array<std::uint8_t, 4> ReadColour(const std::uint8_t* bytes, std::uint8_t bits) {
+DecodedColour ReadColour(const std::uint8_t* bytes, std::uint8_t bits) {
   if (bits <= 16) {
     const std::uint32_t value = bytes[0] | (std::uint32_t{bytes[1]} << 8);
     return {ChannelMask(0x001F).Extract(value), ChannelMask(0x03E0).Extract(value), ChannelMask(0x7C00).Extract(value),
@@ -73,13 +72,13 @@ std::array<std::uint8_t, 4> ReadColour(const std::uint8_t* bytes, std::uint8_t b
 
 class PixelReader {
  public:
-  PixelReader(const TgaHeader& header, std::vector<std::array<std::uint8_t, 4>> map)
+  PixelReader(const TgaHeader& header, std::vector<DecodedColour> map)
       : header_(header), map_(std::move(map)), bytes_((header.pixelBits + 7u) / 8u) {}
 
   std::uint32_t Bytes() const { return bytes_; }
 
   // The colour of one stored pixel; false for an index outside the map.
-  bool Colour(const std::uint8_t* pixel, std::array<std::uint8_t, 4>& colour) const {
+  bool Colour(const std::uint8_t* pixel, DecodedColour& colour) const {
     switch (header_.imageType & ~kRunLengthFlag) {
       case kColourMapped: {
         const std::uint32_t index = bytes_ == 1 ? pixel[0] : pixel[0] | (std::uint32_t{pixel[1]} << 8);
@@ -94,11 +93,11 @@ class PixelReader {
 
  private:
   TgaHeader header_;
-  std::vector<std::array<std::uint8_t, 4>> map_;
+  std::vector<DecodedColour> map_;
   std::uint32_t bytes_;
 };
 
-bool ReadColourMap(ByteReader& in, const TgaHeader& header, std::vector<std::array<std::uint8_t, 4>>& map) {
+bool ReadColourMap(ByteReader& in, const TgaHeader& header, std::vector<DecodedColour>& map) {
   if (header.mapType == 0) return true;
   const std::uint32_t entryBytes = (header.mapEntryBits + 7u) / 8u;
   if (std::size_t{header.mapLength} * entryBytes > in.Remaining()) return false;
@@ -119,13 +118,9 @@ std::uint8_t* Destination(DecodedPicture& picture, const TgaHeader& header, std:
   return picture.Pixel(column, row);
 }
 
-void Store(std::uint8_t* out, const std::array<std::uint8_t, 4>& colour) {
-  for (std::size_t c = 0; c < 4; ++c) out[c] = colour[c];
-}
-
 HRESULT DecodePixels(ByteReader& in, const TgaHeader& header, const PixelReader& pixels, DecodedPicture& picture) {
   const std::uint64_t total = std::uint64_t{picture.width} * picture.height;
-  std::array<std::uint8_t, 4> colour{};
+  DecodedColour colour{};
   const bool runLength = header.imageType & kRunLengthFlag;
   for (std::uint64_t n = 0; n < total;) {
     std::uint32_t count = 1;
@@ -140,7 +135,7 @@ HRESULT DecodePixels(ByteReader& in, const TgaHeader& header, const PixelReader&
         const std::uint8_t* stored = in.Here();
         if (!in.Skip(pixels.Bytes()) || !pixels.Colour(stored, colour)) return RefusePicture(picture);
       }
-      Store(Destination(picture, header, n), colour);
+      StoreColour(Destination(picture, header, n), colour);
     }
     if (!in.Ok()) return RefusePicture(picture);
   }
@@ -154,7 +149,7 @@ HRESULT DecodeTga(const std::uint8_t* data, std::size_t size, DecodedPicture& pi
   ByteReader in(data, size);
   TgaHeader header;
   if (!ReadHeader(in, header) || !Consistent(header) || !in.Skip(header.idBytes)) return E_FAIL;
-  std::vector<std::array<std::uint8_t, 4>> map;
+  std::vector<DecodedColour> map;
   if (!ReadColourMap(in, header, map)) return E_FAIL;
   const PixelReader pixels(header, std::move(map));
   const std::uint64_t pixelsPerByte = header.imageType & kRunLengthFlag ? kRunLengthPixelsPerByte : 1;
