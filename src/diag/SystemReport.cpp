@@ -125,7 +125,9 @@ std::optional<OpenGLStrings> ReadOpenGLStrings(HWND owner) {
 }  // namespace
 
 WindowsVersion WindowsVersionDetails() {
-  WindowsVersion version = KernelVersion().value_or(CompatibleVersion());
+  // The compatible version only when the kernel's routine cannot tell.
+  const std::optional<WindowsVersion> kernel = KernelVersion();
+  WindowsVersion version = kernel ? *kernel : CompatibleVersion();
   version.server = version.known && version.platform == WindowsPlatform::NT && ProductTypeIsServer();
   return version;
 }

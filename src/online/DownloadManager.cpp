@@ -68,7 +68,6 @@ int DownloadManager::StartDownload(HWND notifyWindow, UINT message, const char* 
   for (const auto& owned : slots_) {
     DownloadSlot& slot = *owned;
     if (slot.state != SlotState::Free) continue;
-    ClearSlot(slot, slot.number);
     slot.state = SlotState::Assigned;
     slot.internet = internet_.Get();
     slot.notifyWindow = notifyWindow;

@@ -17,8 +17,6 @@ constexpr GUID kMonitorPowerOn = {0x02731015, 0x4510, 0x4526, {0x99, 0xe6, 0xe5,
 
 constexpr DWORD kDisplayOff = 0;
 
-bool SameGuid(const GUID& a, const GUID& b) { return std::memcmp(&a, &b, sizeof a) == 0; }
-
 // Windows 8 is version 6.2; with the manifest's supported systems the check
 // sees the real version.
 bool IsWindows8OrLater() {
@@ -37,8 +35,8 @@ SystemLibrary UserInterfaceLibrary() { return SystemLibrary(EncodedText(ENCODED_
 }  // namespace
 
 DisplayPowerChange DisplayPowerChangeOf(const POWERBROADCAST_SETTING& setting) {
-  const bool console = SameGuid(setting.PowerSetting, kConsoleDisplayState);
-  if (!console && !SameGuid(setting.PowerSetting, kMonitorPowerOn)) return DisplayPowerChange::None;
+  const bool console = IsEqualGUID(setting.PowerSetting, kConsoleDisplayState);
+  if (!console && !IsEqualGUID(setting.PowerSetting, kMonitorPowerOn)) return DisplayPowerChange::None;
   if (setting.DataLength < sizeof(DWORD)) return DisplayPowerChange::None;
   DWORD state = 0;
   std::memcpy(&state, setting.Data, sizeof state);

@@ -49,7 +49,6 @@ void SaverHost::StartMusicOnce() {
     PlayThroughShell(general.musicPath);
     return;
   }
-  CloseMusicPlayer();
   const MusicWindow music = CreateMusicWindow(g_process.mainWindow, g_process.instance, general.musicPath);
   MusicPlayer = music.window;
   if (MusicPlayer != nullptr && !music.playing) MusicErrorFallBack();
@@ -57,13 +56,10 @@ void SaverHost::StartMusicOnce() {
 
 // A player that ran before the saver restarted it stays running; one that
 // the saver started is closed again. A run that ended before its music
-// started leaves any player alone: it is the user's own.
+// started leaves any player alone: it is the user's own. (Music starts only
+// with a path and never in a preview.)
 void SaverHost::StopMusic() {
-  if (musicStarted_ && general.musicPath[0] != '\0' && !IsPreview() && UsesShellRoute(general.musicPath) &&
-      !playerWasRunning) {
-    const ProcessFinder finder;
-    if (PlayerRunning(finder)) ClosePlayer(finder);
-  }
+  if (musicStarted_ && UsesShellRoute(general.musicPath) && !playerWasRunning) ClosePlayer(ProcessFinder());
   if (savedPlayerSetting != 0) {
     RestorePlayerSetting(savedPlayerSetting);
     savedPlayerSetting = 0;

@@ -5,7 +5,6 @@
 #include <windows.h>
 
 #include <commctrl.h>
-#include <wininet.h>
 
 #include <ctime>
 
@@ -26,13 +25,10 @@ constexpr int kFullProgress = 100;
 constexpr const char* kMakerKeyPath = "Software\\Quorvane Graphics";
 constexpr const char* kAskedValue = "ci asked";
 
-// Notes the time of this showing; the previous one is read but decides nothing.
+// Notes the time of this showing.
 void RecordShowing() {
   const RegistryKey key = RegistryKey::Create(HKEY_CURRENT_USER, kMakerKeyPath, KEY_ALL_ACCESS);
   if (!key.IsOpen()) return;
-  DWORD previous = 0;
-  DWORD size = sizeof previous;
-  RegQueryValueExA(key.Get(), kAskedValue, nullptr, nullptr, reinterpret_cast<BYTE*>(&previous), &size);
   const auto now = static_cast<DWORD>(std::time(nullptr));
   RegSetValueExA(key.Get(), kAskedValue, 0, REG_DWORD, reinterpret_cast<const BYTE*>(&now), sizeof now);
 }
