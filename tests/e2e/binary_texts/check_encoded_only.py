@@ -15,10 +15,13 @@ imported routine is named there by the system's rules, and the manifest names
 the product. Texts shorter than kMinPlainLength are only checked for their
 encoded form, as a byte or two occurs anywhere by chance.
 """
+import os
 import pathlib
 import re
-import struct
 import sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "imports"))
+from check_imports import PeImage  # noqa: E402
 
 kMinPlainLength = 3
 kOwnSections = (".text", ".data", ".rdata")
@@ -68,22 +71,6 @@ def encoded_literals(source_dir):
     return found
 
 
-def own_sections(blob):
-    """The raw bytes of the program's code and data sections of a PE file."""
-    header = struct.unpack_from("<I", blob, 0x3C)[0]
-    if blob[header:header + 4] != b"PE\0\0":
-        raise ValueError("not a PE file")
-    count = struct.unpack_from("<H", blob, header + 6)[0]
-    optional_size = struct.unpack_from("<H", blob, header + 20)[0]
-    table = header + 24 + optional_size
-    parts = []
-    for i in range(count):
-        name, virtual_size, _, raw_size, raw_at = struct.unpack_from("<8sIIII", blob, table + 40 * i)
-        if name.rstrip(b"\0").decode("latin-1") in kOwnSections:
-            parts.append(blob[raw_at:raw_at + min(virtual_size or raw_size, raw_size)])
-    return parts
-
-
 def holds_whole_string(part, text):
     plain = text.encode("latin-1") + b"\0"
     return part.startswith(plain) or b"\0" + plain in part
@@ -96,8 +83,9 @@ def main(source_dir, programs, extra_texts):
         return 1
     for text in extra_texts:
         texts.setdefault(text, "--text")
-    blobs = [pathlib.Path(p).read_bytes() for p in programs]
-    own = [part for blob in blobs for part in own_sections(blob)]
+    images = [PeImage(p) for p in programs]
+    blobs = [image.data for image in images]
+    own = [image.contents[name] for image in images for name in kOwnSections if name in image.contents]
     failures = 0
     for text, path in sorted(texts.items()):
         if (len(text) >= kMinPlainLength and text not in kLibraryTexts

@@ -68,10 +68,13 @@ class PeImage:
         self.import_rva = self.directories[1][0] if count > 1 else 0
         self.thunk_size = 4 if magic == 0x10B else 8
         table = optional + optional_size
-        self.sections = []
+        self.sections = []  # (rva, size, file offset)
+        self.contents = {}  # section name: its bytes in the file
         for i in range(sections):
-            virtual_size, rva, raw_size, raw = struct.unpack_from("<IIII", self.data, table + i * 40 + 8)
+            name, virtual_size, rva, raw_size, raw = struct.unpack_from("<8sIIII", self.data, table + i * 40)
             self.sections.append((rva, max(virtual_size, raw_size), raw))
+            stored = min(virtual_size or raw_size, raw_size)
+            self.contents[name.rstrip(b"\0").decode("latin-1")] = self.data[raw:raw + stored]
 
     def offset(self, rva):
         for start, size, raw in self.sections:
@@ -113,9 +116,9 @@ def shipped_programs(tree):
     return found
 
 
-def problems_of(path):
+def problems_of(imports):
     problems = []
-    for dll, routines in sorted(PeImage(path).imports().items()):
+    for dll, routines in sorted(imports.items()):
         if dll not in ALLOWED_DLLS:
             problems.append("imports %s, which Windows does not ship" % dll)
             continue
@@ -134,8 +137,9 @@ def main(argv):
         return 1
     failed = False
     for program in programs:
-        problems = problems_of(program)
-        dlls = ", ".join(sorted(PeImage(program).imports()))
+        imports = PeImage(program).imports()
+        problems = problems_of(imports)
+        dlls = ", ".join(sorted(imports))
         print("%s: %s" % (os.path.relpath(program, argv[1]), "ok" if not problems else "FAIL"))
         print("  imports " + dlls)
         for problem in problems:
