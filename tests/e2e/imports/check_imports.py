@@ -7,7 +7,7 @@ run time instead.
 
 usage: check_imports.py BUILD_TREE [PROGRAM...]
 Without programs, every .exe and .scr of BUILD_TREE outside its test,
-dependency and Wine folders is checked; the screen saver must be among them.
+dependency and Wine folders is checked; both shipped programs must be among them.
 """
 import os
 import struct
@@ -44,6 +44,8 @@ NEWER_THAN_7 = {
         "GetAwarenessFromDpiAwarenessContext", "AreDpiAwarenessContextsEqual", "IsValidDpiAwarenessContext",
     },
 }
+
+SHIPPED_PROGRAMS = {"drizsave.scr", "qvupdate.exe"}
 
 SKIPPED_FOLDERS = {"tests", "googletest", "winebed", "CMakeFiles", "deps", "_deps", "Testing"}
 
@@ -132,8 +134,9 @@ def main(argv):
         print(__doc__)
         return 2
     programs = argv[2:] or shipped_programs(argv[1])
-    if not any(os.path.basename(p).lower() == "drizsave.scr" for p in programs):
-        print("FAIL: drizsave.scr is not among the programs checked: %s" % programs)
+    missing = SHIPPED_PROGRAMS - {os.path.basename(p).lower() for p in programs}
+    if missing:
+        print("FAIL: %s not among the programs checked: %s" % (", ".join(sorted(missing)), programs))
         return 1
     failed = False
     for program in programs:
