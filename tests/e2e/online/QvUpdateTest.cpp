@@ -8,6 +8,7 @@
 
 #include <commctrl.h>
 #include <gtest/gtest.h>
+#include <wininet.h>
 
 #include <cstdio>
 #include <cstring>
@@ -33,10 +34,12 @@ int g_port = 0;
 constexpr const char* kMakerKey = "Software\\Quorvane Graphics";
 constexpr const char* kAskedValue = "ci asked";
 
+std::string SiteAddressOf(const char* path) { return "http://127.0.0.1:" + std::to_string(g_port) + path; }
+
 // The service's path has an extension of its own: Wine's cache names the
 // downloaded answer after the address's last dot, which would otherwise be
 // one of the loopback address's.
-std::string Service() { return "http://127.0.0.1:" + std::to_string(g_port) + "/notify.php"; }
+std::string Service() { return SiteAddressOf("/notify.php"); }
 
 void WriteServiceFile(const std::string& text) {
   CreateDirectoryA((g_siteRoot + "\\external").c_str(), nullptr);
@@ -48,6 +51,18 @@ void WriteServiceFile(const std::string& text) {
 }
 
 void RemoveServiceFile() { DeleteFileA((g_siteRoot + "\\external\\install.txt").c_str()); }
+
+// Whether the system's download cache still holds a file for an address: the
+// program deletes each cached copy once it has read it.
+bool CachedCopyLeft(const std::string& address) {
+  DWORD size = 0;
+  GetUrlCacheEntryInfoA(address.c_str(), nullptr, &size);
+  if (GetLastError() != ERROR_INSUFFICIENT_BUFFER) return false;
+  std::vector<char> buffer(size);
+  auto* entry = reinterpret_cast<INTERNET_CACHE_ENTRY_INFOA*>(buffer.data());
+  if (!GetUrlCacheEntryInfoA(address.c_str(), entry, &size) || entry->lpszLocalFileName == nullptr) return false;
+  return GetFileAttributesA(entry->lpszLocalFileName) != INVALID_FILE_ATTRIBUTES;
+}
 
 enum class Action { Continue, Enter, Escape, CloseButton };
 
@@ -246,6 +261,8 @@ TEST_P(QvUpdateLinks, SendsOneNoticeAndEndsWhenItIsSent) {
     if (dot) i += 2;
   }
   EXPECT_EQ(NoticeRequests(), std::vector<std::string>{"GET /notify.php" + onTheWire + " HTTP/1.1"});
+  EXPECT_FALSE(CachedCopyLeft(SiteAddressOf("/external/install.txt"))) << "the service file's cached copy is left";
+  EXPECT_FALSE(CachedCopyLeft(Service() + c.expectedQuery)) << "the notice's cached answer is left";
   DWORD asked = 0;
   ASSERT_TRUE(ReadRegistryDword(HKEY_CURRENT_USER, kMakerKey, kAskedValue, asked));
   EXPECT_GE(asked, before);
