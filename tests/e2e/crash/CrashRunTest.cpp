@@ -1,6 +1,6 @@
-// Crashes the real drizsave.scr while it saves the screen, by a thread that
-// the test starts in it at an address where no code is, and follows the crash
-// through the program's next settings runs.
+// Crashes the real drizsave.scr while it saves the screen or shows its
+// Settings dialog, by a thread that the test starts in it at an address where
+// no code is, and follows the crash through the program's next settings runs.
 #include <windows.h>
 
 #include <gtest/gtest.h>
@@ -121,6 +121,23 @@ TEST_F(CrashRunTest, LeavesADumpAndALogThatTheNextSettingsRunShowsOnce) {
   const Saver again("/c");
   ASSERT_TRUE(again.Started());
   EXPECT_TRUE(again.CloseBoxCaptioned(L"Fatal Program Warning", 3000).empty()) << "the warning came twice";
+}
+
+// In the Settings dialog the user is at the screen: the box comes at once,
+// naming the dump, and no log is left for a later run.
+TEST_F(CrashRunTest, ASettingsRunShowsTheErrorAtOnceAndLeavesNoLog) {
+  {
+    const Saver settings("/c");
+    ASSERT_TRUE(settings.Started());
+    ASSERT_TRUE(settings.ShowsWindow(20000)) << "the Settings dialog did not open";
+    ASSERT_TRUE(settings.StartFaultingThread());
+    const std::string box = Narrow(settings.CloseBoxCaptioned(L"Fatal Program Error", 10000));
+    EXPECT_NE(box.find("has been created"), std::string::npos) << box;
+    EXPECT_NE(box.find(Narrow(CrashFile(L".dmp"))), std::string::npos) << box;
+    ASSERT_TRUE(settings.Ended(20000)) << "the crashed program did not end";
+  }
+  EXPECT_TRUE(ReadMiniDump(CrashFile(L".dmp")).hasException);
+  EXPECT_FALSE(Exists(CrashFile(L".log"))) << "a log was left although the box was shown";
 }
 
 }  // namespace
