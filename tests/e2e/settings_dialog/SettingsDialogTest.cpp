@@ -511,6 +511,29 @@ TEST_F(SettingsDialog, ANewerReleaseIsOfferedOnceAndThenOnlyNoted) {
   EXPECT_TRUE(again.WaitForExit());
 }
 
+// Yes opens the product's download page in the browser and ends the dialog
+// at once, saving nothing: only the values the offer found and wrote are there.
+TEST_F(SettingsDialog, YesToTheOfferOpensTheDownloadPageAndSavesNothing) {
+  const std::string record = ProcessTempPath("browser", ".txt");
+  DeleteFileA(record.c_str());
+  const ScopedHandler browser("https", Quoted(RecordingHandlerPath()) + " " + Quoted(record) + " \"%1\"");
+  StoreText("latestVersion", "V3.1");
+  StoreInteger("suppressUpdateNotice", 0);
+  SettingsRun run;
+  const HWND offer = run.WaitForDialog("New version available");
+  ASSERT_NE(offer, nullptr);
+  PostMessageA(offer, WM_COMMAND, IDYES, 0);
+  EXPECT_TRUE(run.WaitForExit());
+  const Recording recording = WaitForStarts(record, 1, 15000);
+  ASSERT_EQ(recording.starts.size(), 1u) << "the browser was not started";
+  EXPECT_EQ(recording.starts[0],
+            RecordedStart{"https://www.quorvane.invalid/drizzlet/?product=Drizzlet&version=3%2E0&topic=download"});
+  const std::vector<StoredValue> values = ListSettingsValues();
+  EXPECT_EQ(values.size(), 3u);
+  EXPECT_EQ(StoredText(values, "notifiedVersion"), "V3.1");
+  DeleteFileA(record.c_str());
+}
+
 struct NoOfferCase {
   const char* name;
   const char* latest;
