@@ -10,25 +10,23 @@
 #include <cstdint>
 #include <vector>
 
-inline std::uint32_t ReadBigEndian32(const std::uint8_t* p) {
-  return std::uint32_t{p[0]} << 24 | std::uint32_t{p[1]} << 16 | std::uint32_t{p[2]} << 8 | std::uint32_t{p[3]};
-}
+#include "assets/image/ByteReader.h"
 
 // Rewrites the check sum of every whole chunk after the 8-byte signature:
 // a 4-byte length, the 4-byte type, the data, and the sum over type and data.
 inline void RepairPngChunkSums(std::vector<std::uint8_t>& file) {
-  constexpr std::size_t kSignature = 8, kLengthAndType = 8, kSum = 4;
-  std::size_t at = kSignature;
-  while (at + kLengthAndType + kSum <= file.size()) {
-    const std::uint32_t length = ReadBigEndian32(&file[at]);
-    if (length > file.size() - at - kLengthAndType - kSum) break;
-    const std::uint8_t* typeAndData = &file[at + 4];
-    const auto sum = static_cast<std::uint32_t>(crc32(0, typeAndData, 4 + length));
-    std::uint8_t* stored = &file[at + kLengthAndType + length];
+  constexpr std::size_t kSignature = 8, kType = 4, kSum = 4;
+  ByteReader chunks(file.data(), file.size());
+  chunks.Skip(kSignature);
+  for (;;) {
+    const std::uint32_t length = chunks.U32BE();
+    const std::uint8_t* typeAndData = chunks.Here();
+    if (!chunks.Skip(kType + length) || !chunks.Skip(kSum)) break;
+    const auto sum = static_cast<std::uint32_t>(crc32(0, typeAndData, static_cast<uInt>(kType + length)));
+    std::uint8_t* stored = &file[static_cast<std::size_t>(typeAndData - file.data()) + kType + length];
     stored[0] = static_cast<std::uint8_t>(sum >> 24);
     stored[1] = static_cast<std::uint8_t>(sum >> 16);
     stored[2] = static_cast<std::uint8_t>(sum >> 8);
     stored[3] = static_cast<std::uint8_t>(sum);
-    at += kLengthAndType + length + kSum;
   }
 }
