@@ -10,6 +10,7 @@
 #include <string>
 
 #include "config/DialogIds.h"
+#include "config/DialogUtility.h"
 #include "config/PageSet.h"
 
 namespace {
@@ -22,8 +23,7 @@ bool Shown(HWND window) { return (GetWindowLongA(window, GWL_STYLE) & WS_VISIBLE
 class PageSetTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    const INITCOMMONCONTROLSEX classes{sizeof(INITCOMMONCONTROLSEX), ICC_TAB_CLASSES};
-    InitCommonControlsEx(&classes);
+    InitDialogControls();
     const HINSTANCE instance = GetModuleHandleA(nullptr);
     dialog_ = CreateWindowExA(0, "STATIC", "", WS_POPUP, 0, 0, 600, 400, nullptr, nullptr, instance, nullptr);
     ASSERT_NE(dialog_, nullptr);
