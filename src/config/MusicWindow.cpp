@@ -11,10 +11,14 @@ constexpr DWORD kMusicWindowStyle =
 
 MusicWindow CreateMusicWindow(HWND owner, HINSTANCE instance, const char* musicPath) {
   MusicWindow music;
-  music.window = MCIWndCreateA(owner, instance, kMusicWindowStyle, musicPath);
+  // MCIWndCreate adds WS_VISIBLE to a child's style, so the window would show
+  // over the saver until hidden; created from its class it keeps this style
+  // and is never shown.
+  if (!MCIWndRegisterClass()) return music;
+  music.window =
+      CreateWindowExA(0, MCIWND_WINDOW_CLASS, "", kMusicWindowStyle, 0, 0, 0, 0, owner, nullptr, instance, nullptr);
   if (music.window == nullptr) return music;
-  // Some implementations show the window whatever its style says.
-  ShowWindow(music.window, SW_HIDE);
+  MCIWndOpen(music.window, musicPath, 0);
   music.playing = MCIWndPlayFrom(music.window, 0) == 0;
   return music;
 }
