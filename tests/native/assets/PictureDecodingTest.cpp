@@ -53,7 +53,7 @@ const FormCase kForms[] = {
     {"psd grey rle", [](const DecodedPicture& p) { return WritePsd(p, PsdForm::GreyRle); }, 8, true, true},
     {"psd rgb rle", [](const DecodedPicture& p) { return WritePsd(p, PsdForm::RgbRle); }, 16, false, true},
     {"psd rgba rle", [](const DecodedPicture& p) { return WritePsd(p, PsdForm::RgbaRle); }, 16, false, true},
-    {"png", WritePng, 16, false, true},
+    {"png", [](const DecodedPicture& p) { return WritePng(p); }, 16, false, true},
     {"jpeg", WriteJpeg, 16, false, false},
 };
 
