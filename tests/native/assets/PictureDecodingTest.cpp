@@ -4,6 +4,7 @@
 
 #include <zlib.h>
 
+#include <cstddef>
 #include <cstdlib>
 #include <functional>
 
@@ -199,6 +200,69 @@ TEST(PictureDecodingTest, TgaWithAnUnusableColourMapIsRefused) {
   DecodedPicture decoded;
   EXPECT_EQ(DecodePicture(file.data(), file.size(), decoded), E_FAIL);
 }
+
+// Palettes declared longer than the bit depth can index: the first 256
+// entries are the palette, and the pixels start where the header says.
+struct LongPaletteCase {
+  const char* name;
+  std::uint32_t declared;     // colours the header declares
+  std::uint32_t extraStored;  // entries stored after the 16 the picture uses
+};
+DRZ_PRINT_CASE_BY_NAME(LongPaletteCase)
+
+const LongPaletteCase kLongPalettes[] = {
+    {"300 declared and stored", 300, 284},
+    {"300 declared, 16 stored", 300, 0},
+    {"all of them declared, 16 stored", 0xFFFFFFFF, 0},
+    {"256 declared, 16 stored", 256, 0},
+};
+
+class BmpLongPaletteTest : public ::testing::TestWithParam<LongPaletteCase> {};
+
+TEST_P(BmpLongPaletteTest, ReadsTheEntriesThePixelsCanIndex) {
+  DecodedPicture written = PatternPicture(13, 7, 16);
+  Bytes file = WriteBmp(written, BmpForm::Bits8);
+  constexpr std::size_t kFileSize = 2, kDataOffset = 10, kColoursUsed = 46;
+  const std::uint32_t dataOffset = file[kDataOffset];  // the 16-entry palette keeps it below 256
+  const std::uint32_t extraBytes = GetParam().extraStored * 4;
+  file.insert(file.begin() + static_cast<std::ptrdiff_t>(dataOffset), extraBytes, 0x5A);
+  Patch32LE(file, kFileSize, static_cast<std::uint32_t>(file.size()));
+  Patch32LE(file, kDataOffset, dataOffset + extraBytes);
+  Patch32LE(file, kColoursUsed, GetParam().declared);
+  DecodedPicture decoded;
+  ASSERT_EQ(DecodePicture(file.data(), file.size(), decoded), S_OK);
+  EXPECT_EQ(decoded.bgra, written.bgra);
+}
+
+INSTANTIATE_TEST_SUITE_P(Palettes, BmpLongPaletteTest, ::testing::ValuesIn(kLongPalettes), CaseName<LongPaletteCase>);
+
+// An index past the end of the palette or colour map gives an opaque black
+// pixel in either format; the rest of the picture is read as usual.
+struct OutsideIndexCase {
+  const char* name;
+  std::function<Bytes(const DecodedPicture&)> write;
+  std::size_t firstPixelAt;  // where the bottom row's first index is stored
+};
+DRZ_PRINT_CASE_BY_NAME(OutsideIndexCase)
+
+const OutsideIndexCase kOutsideIndices[] = {
+    {"bmp", [](const DecodedPicture& p) { return WriteBmp(p, BmpForm::Bits8); }, 14 + 40 + 2 * 4},
+    {"tga", [](const DecodedPicture& p) { return WriteTga(p, TgaForm::Mapped); }, 18 + 3 + 2 * 3},
+};
+
+class OutsideIndexTest : public ::testing::TestWithParam<OutsideIndexCase> {};
+
+TEST_P(OutsideIndexTest, GivesABlackPixel) {
+  DecodedPicture written = PatternPicture(4, 2, 2);  // black and white
+  Bytes file = GetParam().write(written);
+  file[GetParam().firstPixelAt + 1] = 7;  // the bottom row's second pixel, white
+  DecodedPicture decoded;
+  ASSERT_EQ(DecodePicture(file.data(), file.size(), decoded), S_OK);
+  StoreColour(written.Pixel(1, 1), {0x00, 0x00, 0x00, 0xFF});
+  EXPECT_EQ(decoded.bgra, written.bgra);
+}
+
+INSTANTIATE_TEST_SUITE_P(Formats, OutsideIndexTest, ::testing::ValuesIn(kOutsideIndices), CaseName<OutsideIndexCase>);
 
 TEST(PictureDecodingTest, RefusesWhatNoDecoderReads) {
   const Bytes text = {'h', 'e', 'l', 'l', 'o', ' ', 'w', 'o', 'r', 'l', 'd', '!', '!', '!', '!', '!', '!', '!', '!'};
