@@ -2,10 +2,9 @@
 // of those inks on white paper.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-
 #include "assets/image/PictureDecoders.h"
 #include "support/CaseName.h"
+#include "support/PictureMatch.h"
 #include "support/PictureWriters.h"
 
 namespace {
@@ -46,24 +45,14 @@ DecodedPicture ColourBlocks() {
 class JpegInkTest : public ::testing::TestWithParam<InkCase> {};
 
 TEST_P(JpegInkTest, DecodesToTheColoursOfTheInks) {
-  DecodedPicture written = ColourBlocks();
+  const DecodedPicture written = ColourBlocks();
   const Bytes file = WriteCmykJpeg(written, GetParam().ink);
   DecodedPicture decoded;
   ASSERT_EQ(DecodePicture(file.data(), file.size(), decoded), S_OK);
-  ASSERT_EQ(decoded.width, written.width);
-  ASSERT_EQ(decoded.height, written.height);
-  for (std::uint32_t y = 0; y < written.height; ++y) {
-    for (std::uint32_t x = 0; x < written.width; ++x) {
-      const auto nearEdge = [](std::uint32_t at) { return (at + kBlockEdge) % kBlock < 2 * kBlockEdge; };
-      if (nearEdge(x) || nearEdge(y)) continue;
-      for (std::uint32_t channel = 0; channel < 4; ++channel) {
-        const int difference = std::abs(int{decoded.Pixel(x, y)[channel]} - int{written.Pixel(x, y)[channel]});
-        ASSERT_LE(difference, 6) << "channel " << channel << " of pixel " << x << "," << y << ": "
-                                 << int{decoded.Pixel(x, y)[channel]} << " instead of "
-                                 << int{written.Pixel(x, y)[channel]};
-      }
-    }
-  }
+  const auto nearEdge = [](std::uint32_t at) { return (at + kBlockEdge) % kBlock < 2 * kBlockEdge; };
+  EXPECT_TRUE(PicturesMatch(decoded, written, 6, [&](std::uint32_t x, std::uint32_t y) {
+    return !nearEdge(x) && !nearEdge(y);
+  }));
 }
 
 INSTANTIATE_TEST_SUITE_P(Inks, JpegInkTest, ::testing::ValuesIn(kInks), CaseName<InkCase>);

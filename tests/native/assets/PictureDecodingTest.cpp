@@ -5,12 +5,12 @@
 #include <zlib.h>
 
 #include <cstddef>
-#include <cstdlib>
 #include <functional>
 
-#include "support/PictureWriters.h"
 #include "assets/image/PictureDecoders.h"
 #include "support/CaseName.h"
+#include "support/PictureMatch.h"
+#include "support/PictureWriters.h"
 
 namespace {
 
@@ -69,13 +69,7 @@ TEST_P(PictureFormTest, DecodesToTheWrittenPicture) {
     const Bytes file = form.write(written);
     DecodedPicture decoded;
     ASSERT_EQ(DecodePicture(file.data(), file.size(), decoded), S_OK) << width << "x" << height;
-    ASSERT_EQ(decoded.width, width);
-    ASSERT_EQ(decoded.height, height);
-    ASSERT_EQ(decoded.bgra.size(), written.bgra.size());
-    for (std::size_t i = 0; i < written.bgra.size(); ++i) {
-      const int difference = std::abs(int{decoded.bgra[i]} - int{written.bgra[i]});
-      ASSERT_LE(difference, form.lossless ? 0 : 6) << "byte " << i << " of " << width << "x" << height;
-    }
+    EXPECT_TRUE(PicturesMatch(decoded, written, form.lossless ? 0 : 6)) << width << "x" << height;
   }
 }
 

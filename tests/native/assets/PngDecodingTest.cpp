@@ -7,6 +7,7 @@
 
 #include "assets/image/PictureDecoders.h"
 #include "support/CaseName.h"
+#include "support/PictureMatch.h"
 #include "support/PictureWriters.h"
 
 namespace {
@@ -87,22 +88,11 @@ DecodedPicture PictureFor(const PngForm& form) {
 class PngFormTest : public ::testing::TestWithParam<PngCase> {};
 
 TEST_P(PngFormTest, DecodesTheSamplesAsStored) {
-  DecodedPicture written = PictureFor(GetParam().form);
+  const DecodedPicture written = PictureFor(GetParam().form);
   const Bytes file = WritePng(written, GetParam().form);
   DecodedPicture decoded;
   ASSERT_EQ(DecodePicture(file.data(), file.size(), decoded), S_OK);
-  ASSERT_EQ(decoded.width, written.width);
-  ASSERT_EQ(decoded.height, written.height);
-  for (std::uint32_t y = 0; y < written.height; ++y) {
-    for (std::uint32_t x = 0; x < written.width; ++x) {
-      const std::uint8_t* want = written.Pixel(x, y);
-      const std::uint8_t* got = decoded.Pixel(x, y);
-      ASSERT_TRUE(std::equal(want, want + 4, got))
-          << "pixel " << x << "," << y << ": B G R A " << int{got[0]} << " " << int{got[1]} << " " << int{got[2]}
-          << " " << int{got[3]} << " instead of " << int{want[0]} << " " << int{want[1]} << " " << int{want[2]} << " "
-          << int{want[3]};
-    }
-  }
+  EXPECT_TRUE(PicturesMatch(decoded, written, 0));
 }
 
 INSTANTIATE_TEST_SUITE_P(Forms, PngFormTest, ::testing::ValuesIn(kPngCases), CaseName<PngCase>);
