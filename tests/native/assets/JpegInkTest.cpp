@@ -2,6 +2,8 @@
 // of those inks on white paper.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "assets/image/PictureDecoders.h"
 #include "support/CaseName.h"
 #include "support/PictureMatch.h"

@@ -225,7 +225,7 @@ TEST_P(BmpLongPaletteTest, ReadsTheEntriesThePixelsCanIndex) {
   Patch32LE(file, kColoursUsed, GetParam().declared);
   DecodedPicture decoded;
   ASSERT_EQ(DecodePicture(file.data(), file.size(), decoded), S_OK);
-  EXPECT_EQ(decoded.bgra, written.bgra);
+  EXPECT_TRUE(PicturesMatch(decoded, written, 0));
 }
 
 INSTANTIATE_TEST_SUITE_P(Palettes, BmpLongPaletteTest, ::testing::ValuesIn(kLongPalettes), CaseName<LongPaletteCase>);
@@ -253,7 +253,7 @@ TEST_P(OutsideIndexTest, GivesABlackPixel) {
   DecodedPicture decoded;
   ASSERT_EQ(DecodePicture(file.data(), file.size(), decoded), S_OK);
   StoreColour(written.Pixel(1, 1), {0x00, 0x00, 0x00, 0xFF});
-  EXPECT_EQ(decoded.bgra, written.bgra);
+  EXPECT_TRUE(PicturesMatch(decoded, written, 0));
 }
 
 INSTANTIATE_TEST_SUITE_P(Formats, OutsideIndexTest, ::testing::ValuesIn(kOutsideIndices), CaseName<OutsideIndexCase>);
