@@ -13,10 +13,11 @@
 #include "x11/OffscreenGL.h"
 #include "x11/PrivateDisplay.h"
 
+#include "SceneFrames.h"
+
 namespace {
 
 constexpr int kMonitorWidth = 240, kHeight = 180;
-constexpr float kFrame = 1.0f / 30.0f;
 constexpr std::uint32_t kSeed = 20261225;
 // Two monitors side by side, as a window over both sees them.
 const std::vector<Viewport> kTwoMonitors = {{0, 0, kMonitorWidth, kHeight}, {kMonitorWidth, 0, kMonitorWidth, kHeight}};
@@ -32,12 +33,7 @@ class MonitorScenesDraw : public ::testing::Test {
   }
 
   void Frames(MonitorScenes& scenes, int count, const FrameOverlays& overlays = {}) {
-    for (int i = 0; i < count; ++i) {
-      clock_.AdvanceSeconds(kFrame);
-      scenes.Advance(kFrame);
-      assets_.ClearPicture(false);
-      scenes.Draw(overlays);
-    }
+    DrawFrames(scenes, assets_, clock_, count, overlays);
   }
 
   // The pixels of one monitor's half of the window, R G B A, bottom row first.
@@ -76,12 +72,7 @@ TEST_F(MonitorScenesDraw, EachMonitorShowsRainOfItsOwn) {
     EXPECT_EQ(scenes.Fit(viewports), S_OK);
     EXPECT_EQ(scenes.Count(), viewports.size());
     clock.AdvanceSeconds(9.0);
-    for (int i = 0; i < 60; ++i) {
-      clock.AdvanceSeconds(kFrame);
-      scenes.Advance(kFrame);
-      assets_.ClearPicture(false);
-      scenes.Draw({});
-    }
+    DrawFrames(scenes, assets_, clock, 60);
     return gl_.Pixels();
   };
   const std::vector<std::uint8_t> alone = draw({kTwoMonitors[0]});
@@ -99,7 +90,7 @@ TEST_F(MonitorScenesDraw, LinesFallInTheirOwnMonitorsPixels) {
   EXPECT_EQ(scenes.Scene(1).Height(), 200);
   EXPECT_EQ(scenes.Scene(0).Lines().MaxLines(), 12);
   EXPECT_EQ(scenes.Scene(1).Lines().MaxLines(), 2);
-  for (int i = 0; i < 40; ++i) scenes.Advance(kFrame);
+  for (int i = 0; i < 40; ++i) scenes.Advance(kFrameSeconds);
   for (const RainLine& line : scenes.Scene(1).Lines().Lines()) {
     EXPECT_LT(line.position.x, 100.0f);
     EXPECT_LE(line.position.y, 200.0f);
