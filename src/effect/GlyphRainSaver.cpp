@@ -1,7 +1,6 @@
 #include "effect/GlyphRainSaver.h"
 
 #include "assets/ModuleAssetSource.h"
-#include "assets/OpenGL.h"
 #include "config/SettingsStore.h"
 #include "effect/CharacterSets.h"
 #include "effect/EffectOptionTable.h"
