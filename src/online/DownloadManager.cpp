@@ -8,8 +8,6 @@
 
 namespace {
 
-constexpr DWORD kUncachedFlags = INTERNET_FLAG_RELOAD | INTERNET_FLAG_NO_CACHE_WRITE | INTERNET_FLAG_PRAGMA_NOCACHE;
-
 void SetTimeout(HINTERNET handle, DWORD option, DWORD milliseconds) {
   InternetSetOptionA(handle, option, &milliseconds, sizeof milliseconds);
 }
@@ -17,8 +15,7 @@ void SetTimeout(HINTERNET handle, DWORD option, DWORD milliseconds) {
 void ClearSlot(DownloadSlot& slot, int number) {
   slot.number = number;
   slot.internet = nullptr;
-  slot.request = nullptr;
-  slot.cancelled = false;
+  slot.request.Reset();
   slot.noLength = false;
   slot.buffer.Release();
   slot.address[0] = '\0';
@@ -73,7 +70,7 @@ int DownloadManager::StartDownload(HWND notifyWindow, UINT message, const char* 
     slot.notifyWindow = notifyWindow;
     slot.notifyMessage = message;
     std::strcpy(slot.address, address);
-    slot.openFlags = cached ? 0 : kUncachedFlags;
+    slot.openFlags = cached ? 0 : kUncachedOpenFlags;
     slot.readTimeLimit = plan.readTimeLimit;
     slot.receiveTimeout = plan.receiveTimeout;
     slot.worker = CreateThread(nullptr, 0, RunDownloadWorker, &slot, 0, nullptr);
@@ -96,8 +93,7 @@ bool DownloadManager::CloseDownload(int slotNumber) {
   // implementations let a read wait for data or its time-out even so; the
   // saver's end does not wait that out: such a worker keeps its slot, which
   // is never released, and the process ends it.
-  slot.cancelled = true;
-  slot.CloseRequest();
+  slot.request.Cancel();
   if (slot.worker) {
     const DWORD wait = plan.receiveTimeout < plan.cancelWait ? plan.receiveTimeout : plan.cancelWait;
     if (WaitForSingleObject(slot.worker, wait) != WAIT_OBJECT_0) {

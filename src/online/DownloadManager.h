@@ -20,7 +20,7 @@
 #include <string>
 
 #include "online/DownloadSlot.h"
-#include "online/InternetHandle.h"
+#include "COMMON/InternetHandle.h"
 #include "online/UpdateCheckPlan.h"
 
 inline constexpr UINT FetchNotifyMessage = WM_USER + 284;
