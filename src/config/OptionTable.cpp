@@ -1,5 +1,6 @@
 #include "config/OptionTable.h"
 
+#include <cmath>
 #include <cstring>
 
 namespace {
@@ -13,6 +14,10 @@ void SetText(char* field, int capacity, const std::string& text) {
 }
 
 }  // namespace
+
+bool FloatFitsOption(const StoredOption& option, float value) {
+  return std::isfinite(value) && value >= option.minimum && value <= option.maximum;
+}
 
 void ApplyOptionDefaults(OptionTable table, void* object) {
   for (const StoredOption& option : table) {

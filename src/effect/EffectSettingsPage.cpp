@@ -85,6 +85,13 @@ COLORREF* ColorOfSwatch(EffectOptions& o, int control) {
   }
 }
 
+// A float option's slider: the range its row of the option table states, at
+// `scale` slider steps per unit.
+SliderRule FloatSliderRule(int control, float scale) {
+  const StoredOption& option = *OptionOfControl(EffectOptionTable(), control);
+  return {static_cast<float>(option.minimum), static_cast<float>(option.maximum), scale};
+}
+
 char* MessageOfField(EffectOptions& o, int control) {
   if (control == IDC_MESSAGE_LINE1) return o.messageLine1;
   return control == IDC_MESSAGE_LINE2 ? o.messageLine2 : nullptr;
@@ -104,8 +111,10 @@ INT_PTR GlyphRainSaver::AddSettingsPages(HWND, UINT message, WPARAM, LPARAM) {
 void GlyphRainSaver::BindSliders(HWND page) {
   sliders_.Clear();
   sliders_.Add({page, IDC_DENSITY, IDC_DENSITY_TEXT, {0.0f, 30000.0f, 1.0f}, nullptr, &options.density, ""});
-  sliders_.Add({page, IDC_FALL_SPEED, IDC_FALL_SPEED_TEXT, {0.0f, 10.0f, 10.0f}, &options.fallSpeed, nullptr, ""});
-  sliders_.Add({page, IDC_ZOOM_SPEED, IDC_ZOOM_SPEED_TEXT, {-100.0f, 100.0f, 1.0f}, &options.zoomSpeed, nullptr, ""});
+  sliders_.Add({page, IDC_FALL_SPEED, IDC_FALL_SPEED_TEXT, FloatSliderRule(IDC_FALL_SPEED, 10.0f), &options.fallSpeed,
+                nullptr, ""});
+  sliders_.Add({page, IDC_ZOOM_SPEED, IDC_ZOOM_SPEED_TEXT, FloatSliderRule(IDC_ZOOM_SPEED, 1.0f), &options.zoomSpeed,
+                nullptr, ""});
 }
 
 void GlyphRainSaver::LoadPageControls() {

@@ -2,9 +2,9 @@
 // One download of the download manager and the reports its worker posts.
 //
 // The worker thread touches only its own slot. The main thread reads the
-// buffer and the state only after the final report; the two fields both
-// threads use while the worker runs are atomic: the request handle, which
-// either side may close (whoever takes it closes it), and the cancel mark.
+// buffer and the state only after the final report; what both threads use
+// while the worker runs is the request, which either side may close (whoever
+// takes the handle closes it) and the main thread may cancel.
 
 #include <windows.h>
 #include <wininet.h>
@@ -12,6 +12,7 @@
 #include <atomic>
 #include <cstdint>
 
+#include "COMMON/WebRequest.h"
 #include "online/DownloadBuffer.h"
 
 inline constexpr int kDownloadSlotCount = 16;
@@ -33,8 +34,7 @@ enum class FetchNotice : WPARAM {
 struct DownloadSlot {
   std::int32_t number = 0;
   HINTERNET internet = nullptr;  // the manager's handle, not owned
-  std::atomic<HINTERNET> request{nullptr};
-  std::atomic<bool> cancelled{false};
+  CancellableRequest request;
   bool noLength = false;  // the server announced no content length
   DownloadBuffer buffer;  // the bytes received, their count and the block's capacity
   char address[kDownloadAddressCapacity] = {};
@@ -48,11 +48,6 @@ struct DownloadSlot {
   HWND notifyWindow = nullptr;
   UINT notifyMessage = 0;
   HANDLE worker = nullptr;  // owned by the main thread, closed when the slot is cleared
-
-  // Closes the request handle once, from whichever thread gets to it first.
-  void CloseRequest() {
-    if (HINTERNET handle = request.exchange(nullptr)) InternetCloseHandle(handle);
-  }
 };
 
 // The worker thread's procedure; its parameter is the slot.
