@@ -16,8 +16,9 @@ out=$(realpath -m "$1") version=$2 help_link=$3 saver=$4 updater=$5 readme=$6 ic
 product_code=$(python3 -c 'import sys, uuid
 print(str(uuid.uuid5(uuid.UUID("42D18922-30D4-4328-8F27-F81C3EB73373"), "Drizzlet " + sys.argv[1])).upper())' "$version")
 
+# A failed build leaves no package behind, not even an older one.
 files="${out%.msi}.files"
-rm -rf "$files"
+rm -rf "$files" "$out"
 mkdir -p "$files"
 cp "$saver" "$files/drizsave.scr"
 cp "$updater" "$files/qvupdate.exe"
@@ -35,14 +36,15 @@ if [ -n "$signing" ]; then
 fi
 # wixl finds the sources relative to the folder it runs in.
 (cd "$files" && wixl -a x86 -D Version="$version" -D ProductCode="$product_code" -D HelpLink="$help_link" \
-   -o "$out.building" "$here/installer/drizzlet.wxs")
+   -o "$(basename "$out")" "$here/installer/drizzlet.wxs")
+package="$files/$(basename "$out")"
 # wixl drops Property/@Secure: SETASSAVER joins the secure properties by hand,
 # so that an elevated installation passes it on from the command line.
-secure=$(msiinfo export "$out.building" Property | awk -F '\t' '$1 == "SecureCustomProperties" { print $2 }' | tr -d '\r')
-msibuild "$out.building" -q "UPDATE Property SET Value = 'SETASSAVER${secure:+;$secure}' WHERE Property = 'SecureCustomProperties'"
+secure=$(msiinfo export "$package" Property | awk -F '\t' '$1 == "SecureCustomProperties" { print $2 }' | tr -d '\r')
+msibuild "$package" -q "UPDATE Property SET Value = 'SETASSAVER${secure:+;$secure}' WHERE Property = 'SecureCustomProperties'"
 if [ -n "$signing" ]; then
-  "$here/scripts/sign.sh" "$out.building"
+  "$here/scripts/sign.sh" "$package"
 else
   echo "package: DRZ_SIGN_CERT is not set, drizsave.scr, qvupdate.exe and $(basename "$out") are unsigned"
 fi
-mv -f "$out.building" "$out"
+mv -f "$package" "$out"
