@@ -91,8 +91,38 @@ class Prefix:
 
     def settle(self):
         """Waits until every program of the prefix has ended and the registry
-        is written to its files."""
-        subprocess.run(["wineserver", "-w"], env=self.env, timeout=240)
+        is written to its files; a program that does not end fails the test."""
+        try:
+            subprocess.run(["wineserver", "-w"], env=self.env, timeout=120)
+        except subprocess.TimeoutExpired:
+            windows = [subprocess.run(["xdotool", "getwindowname", w], env=self.env, capture_output=True, text=True,
+                                      timeout=30).stdout.strip() for w in self.windows_named(".")]
+            subprocess.run(["wineserver", "-k"], env=self.env, timeout=60)
+            raise AssertionError("programs of the prefix still run after 2 minutes, showing %s" % windows)
+
+    def start(self, *args):
+        """Starts a Wine program without waiting for it."""
+        return subprocess.Popen(["wine"] + list(args), env=self.env, stdin=subprocess.DEVNULL,
+                                stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+
+    @staticmethod
+    def finish(proc, timeout):
+        """The program's exit code once it has ended, ended by force after
+        timeout seconds."""
+        try:
+            return proc.wait(timeout=timeout)
+        except subprocess.TimeoutExpired:
+            proc.kill()
+            return proc.wait()
+
+    def press(self, window, key):
+        """A real key press and release (XTEST) in the window, given the focus
+        first. Keys sent to a window as events instead can lose their release
+        when it closes at once, and Wine then holds the key down for every
+        window after it."""
+        subprocess.run(["xdotool", "windowfocus", "--sync", window], env=self.env, check=False, timeout=30,
+                       stderr=subprocess.DEVNULL)
+        subprocess.run(["xdotool", "key", key], env=self.env, check=False, timeout=30)
 
     def msiexec(self, *args, log=None):
         """Runs msiexec to its end; what it starts without waiting (qvupdate)
@@ -210,8 +240,7 @@ def left_behind(before, after, allowed=()):
 def run_saver(prefix, checks, saver, name):
     """Runs the installed saver full screen; a screenshot some seconds in must
     show the rain."""
-    proc = subprocess.Popen(["wine", saver, "/s"], env=prefix.env, stdin=subprocess.DEVNULL,
-                            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    proc = prefix.start(saver, "/s")
     try:
         deadline = time.monotonic() + 60
         lit = 0.0
@@ -222,15 +251,12 @@ def run_saver(prefix, checks, saver, name):
         time.sleep(8)
         stats = prefix.capture(name).stats()
         print("%-24s %s" % (name, fmt(stats)))
-        checks.expect(proc.poll() is None and stats["green"] > SETTLED_RAIN_GREEN and stats["columns"] > 0.9,
-                      "%s: the installed saver shows the rain" % name)
+        ended = "" if proc.poll() is None else " (it ended by itself, exit %d)" % proc.returncode
+        checks.expect(not ended and stats["green"] > SETTLED_RAIN_GREEN and stats["columns"] > 0.9,
+                      "%s: the installed saver shows the rain%s" % (name, ended))
     finally:
         subprocess.run(["xdotool", "key", "Escape"], env=prefix.env, check=False, timeout=30)
-        try:
-            proc.wait(timeout=20)
-        except subprocess.TimeoutExpired:
-            proc.kill()
-            proc.wait()
+        prefix.finish(proc, 20)
     prefix.settle()
 
 
@@ -250,19 +276,15 @@ def start_menu_folder(prefix):
 def open_settings_from_shortcut(prefix, checks, folder):
     """Starts the Settings shortcut as the shell does; the dialog must open."""
     link = os.path.join(folder, "Drizzlet Settings.lnk")
-    proc = subprocess.Popen(["wine", "start", "/wait", "/unix", link], env=prefix.env, stdin=subprocess.DEVNULL,
-                            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    proc = prefix.start("start", "/wait", "/unix", link)
     window = prefix.wait_for_window("Settings")
     if window:
+        time.sleep(2)  # for a picture of the drawn dialog
         prefix.capture("settings-from-shortcut")
     checks.expect(window is not None, "the Settings shortcut opens the Settings dialog")
     if window:
-        subprocess.run(["xdotool", "key", "--window", window, "Escape"], env=prefix.env, check=False, timeout=30)
-    try:
-        proc.wait(timeout=30)
-    except subprocess.TimeoutExpired:
-        proc.kill()
-        proc.wait()
+        prefix.press(window, "Escape")
+    prefix.finish(proc, 30)
     prefix.settle()
 
 
@@ -350,17 +372,12 @@ def check_upgrade(prefix, checks, older, newer):
     checks.expect(code != 0, "the older package over the newer one is refused (exit %d)" % code)
     # With an interface, Wine's msiexec shows the launch condition's message
     # in a message box of this title, and fails once it is closed.
-    proc = subprocess.Popen(["wine", "msiexec", "/i", older, "/qb"], env=prefix.env, stdin=subprocess.DEVNULL,
-                            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    proc = prefix.start("msiexec", "/i", older, "/qb")
     window = prefix.wait_for_window("Install Failed")
     if window:
         prefix.capture("downgrade-refused")
-        subprocess.run(["xdotool", "key", "--window", window, "Return"], env=prefix.env, check=False, timeout=30)
-    try:
-        code = proc.wait(timeout=60)
-    except subprocess.TimeoutExpired:
-        proc.kill()
-        code = proc.wait()
+        prefix.press(window, "Return")
+    code = prefix.finish(proc, 60)
     checks.expect(window is not None and code != 0, "with an interface the refusal shows its message (exit %d)" % code)
     checks.expect(list(prefix.products().values()) == ["3.0.1"], "and the newer one stays")
     prefix.msiexec("/x", newer, "/qn")
@@ -384,7 +401,7 @@ def check_normal_interface(prefix, checks, package, site_log):
     checks.expect(window is not None, "the installation started qvupdate: its dialog is shown")
     if window:
         prefix.capture("qvupdate-after-install")
-        subprocess.run(["xdotool", "key", "--window", window, "Return"], env=prefix.env, check=False, timeout=30)
+        prefix.press(window, "Return")
     deadline = time.monotonic() + 30
     while time.monotonic() < deadline and not site_requests(site_log, "install=true"):
         time.sleep(0.5)
@@ -430,7 +447,8 @@ def win64(work, package, saver, updater, other_saver, site_root, site_log):
         check_upgrade(prefix, checks, signed["3.0"], signed["3.0.1"])
         # Signed with the throw-away certificate: the signed saver runs too.
         check_normal_interface(prefix, checks, signed["3.0"], site_log)
-        prefix.msiexec("/i", signed["3.0"], "/qn")
+        code = prefix.msiexec("/i", signed["3.0"], "/qn", log=os.path.join(work, "signed-install.log"))
+        checks.expect(code == 0, "the signed package installs (%d)" % code)
         run_saver(prefix, checks, "C:\\windows\\syswow64\\drizsave.scr", "win64-signed-rain")
         prefix.msiexec("/x", signed["3.0"], "/qn")
     finally:
