@@ -26,6 +26,8 @@ import subprocess
 import sys
 import time
 
+# The modules beside this one are read from the source tree, which stays clean.
+sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "effect"))
 from rain_screens import SETTLED_RAIN_GREEN, Checks, Image, fmt  # noqa: E402
 import package_tools  # noqa: E402

@@ -16,6 +16,8 @@ import shutil
 import subprocess
 import sys
 
+# The modules beside this one are read from the source tree, which stays clean.
+sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "effect"))
 from rain_screens import Checks  # noqa: E402
 import package_tools  # noqa: E402
