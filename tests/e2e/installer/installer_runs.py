@@ -3,16 +3,17 @@
 prefix of this test's own (made anew on every run) on an Xvfb display of its
 own.
 
-  installer_runs.py win64 WORK PACKAGE SAVER LOOPBACK_UPDATER OTHER_SAVER SITE_ROOT SITE_LOG
+  installer_runs.py win64 WORK PACKAGE SAVER LOOPBACK_UPDATER NEWER_SAVER SITE_ROOT SITE_LOG
       a 64-bit prefix, as most users have: the build's package installed
       silently (files, shortcuts, Add/Remove entry, the screen saver choice, no
       qvupdate; the installed saver shows the rain, the Settings shortcut opens
       the dialog) and removed without a trace; SETASSAVER=0; an upgrade to a
       newer package and the refused downgrade; and an installation with the
       normal interface, which starts qvupdate once. The packages of the last
-      two are built here, signed with a throw-away certificate, from the
-      loopback build of qvupdate (its site is SITE_ROOT, served on loopback
-      while this test runs, requests logged to SITE_LOG).
+      two are built here, signed with a throw-away certificate, from SAVER
+      (NEWER_SAVER, another build of it, for the newer package, so that its
+      files differ) and the loopback build of qvupdate (its site is SITE_ROOT,
+      served on loopback while this test runs, requests logged to SITE_LOG).
   installer_runs.py win32 WORK PACKAGE
       a 32-bit prefix: the silent installation, the running saver and the
       removal.
@@ -427,12 +428,12 @@ def check_normal_interface(prefix, checks, package, site_log):
     checks.expect(not prefix.products(), "the removal with the normal interface removed the product")
 
 
-def win64(work, package, saver, updater, other_saver, site_root, site_log):
+def win64(work, package, saver, updater, newer_saver, site_root, site_log):
     checks = Checks()
     certificate = package_tools.Certificate(os.path.join(work, "certificate"))
     env = certificate.environment()
     signed = {}
-    for version, program in (("3.0", saver), ("3.0.1", other_saver)):
+    for version, program in (("3.0", saver), ("3.0.1", newer_saver)):
         signed[version] = os.path.join(work, "drizzlet-test-%s.msi" % version)
         code, output = package_tools.build_package(signed[version], version, program, updater, env)
         if code != 0:
