@@ -23,6 +23,10 @@ wine_packages=(
   xdotool imagemagick x11-apps x11-utils python3
   xserver-xorg-core xserver-xorg-video-dummy libxrandr2:i386 libxinerama1:i386
 )
+# The Windows Installer package and the signing of what ships.
+package_packages=(
+  msitools wixl osslsigncode openssl
+)
 
 missing=()
 want() {
@@ -80,7 +84,7 @@ ensure_sources() {
 
 install_packages() {
   ensure_sources
-  want "${native_packages[@]}" "${cross_packages[@]}" "${wine_packages[@]}"
+  want "${native_packages[@]}" "${cross_packages[@]}" "${wine_packages[@]}" "${package_packages[@]}"
   local have_sources
   have_sources=$(ls /var/lib/apt/lists/ 2>/dev/null | grep -c '_Sources' || true)
   if [ ${#missing[@]} -gt 0 ] || [ "$have_sources" -eq 0 ]; then

@@ -13,6 +13,7 @@
 #include <string>
 
 #include "config/SettingsDialogState.h"
+#include "generated/Release.h"
 #include "online/DownloadManager.h"
 #include "saver/DisplayPowerNotice.h"
 #include "saver/ExitRules.h"
@@ -24,10 +25,6 @@
 
 class WindowDC;
 struct SaverWindowLayout;
-
-// The program's version; the version text is this number in the format of
-// the version-format constant.
-inline constexpr double kProgramVersion = 3.0;
 
 class SaverHost {
  public:
