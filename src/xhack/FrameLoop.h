@@ -1,0 +1,45 @@
+#pragma once
+// The frame loop of the Linux program: draws a frame, then waits in one
+// poll for the next frame's deadline, the X connection and the stop signals,
+// so it takes no processor time between frames and answers expose, resize,
+// close and SIGTERM or SIGINT as they come. Ends when the window closes or a
+// stop signal arrives.
+
+#include <X11/Xlib.h>
+
+#include <vector>
+
+#include "xhack/CommandLine.h"
+#include "xhack/FrameSchedule.h"
+#include "xhack/GlxContext.h"
+#include "xhack/StopSignals.h"
+#include "xhack/TargetWindow.h"
+#include "saver/MonitorViewports.h"
+
+class FrameLoop {
+ public:
+  FrameLoop(Display* display, TargetWindow& window, GlxContext& gl, StopSignals& signals, const CommandLine& line);
+
+  // Runs to the end; returns the number of frames drawn.
+  long Run();
+
+ private:
+  enum class Wake { Deadline, Events, Stop };
+
+  bool HandleEvents();  // false when the window closed
+  Wake WaitUntil(double deadline);
+  void FitViewports();
+  void DrawFrame();
+
+  Display* display_;
+  TargetWindow& window_;
+  GlxContext& gl_;
+  StopSignals& signals_;
+  const CommandLine& line_;
+  FrameSchedule schedule_;
+  std::vector<Viewport> viewports_;
+  bool resized_ = true;
+};
+
+// Seconds on the monotonic clock.
+double MonotonicSeconds();
