@@ -28,10 +28,10 @@ constexpr WORD kSelectionConfirmed = CBN_SELENDOK;
 constexpr WORD kEditUpdate = EN_UPDATE;
 
 // A list's names in order, ended by null as FillCombo reads them.
-template <std::int32_t Count>
+template <std::size_t Count>
 std::array<const char*, Count + 1> ComboLabels(const char* (*label)(std::int32_t)) {
   std::array<const char*, Count + 1> labels{};
-  for (std::int32_t item = 0; item < Count; ++item) labels[static_cast<std::size_t>(item)] = label(item);
+  for (std::size_t item = 0; item < Count; ++item) labels[item] = label(static_cast<std::int32_t>(item));
   return labels;
 }
 
@@ -132,9 +132,11 @@ INT_PTR GlyphRainSaver::SettingsPageProc(HWND window, UINT message, WPARAM wPara
     case WM_PAGEINIT:
       BindSliders(page);
       sliders_.ApplyAll();
-      FillCombo(page, IDC_CHARACTER_SET, ComboLabels<kCharacterSetCount>(CharacterSetLabel).data(),
+      FillCombo(page, IDC_CHARACTER_SET,
+                ComboLabels<static_cast<std::size_t>(kCharacterSetCount)>(CharacterSetLabel).data(),
                 options.characterSet);
-      FillCombo(page, IDC_GLYPH_3D, ComboLabels<kGlyph3DModeCount>(Glyph3DModeLabel).data(), options.glyph3DMode);
+      FillCombo(page, IDC_GLYPH_3D, ComboLabels<static_cast<std::size_t>(kGlyph3DModeCount)>(Glyph3DModeLabel).data(),
+                options.glyph3DMode);
       AttachTooltips(page);
       LoadPageControls();
       return 0;

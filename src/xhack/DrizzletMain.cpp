@@ -14,6 +14,7 @@
 #include "xhack/CommandLine.h"
 #include "xhack/FrameLoop.h"
 #include "xhack/GlxContext.h"
+#include "xhack/GlxStart.h"
 #include "xhack/HelpText.h"
 #include "xhack/StopSignals.h"
 #include "xhack/TargetWindow.h"
@@ -36,6 +37,7 @@ int Run(const CommandLine& line) {
     const char* name = std::getenv("DISPLAY");
     return Fail(std::string("drizzlet: cannot open the display '") + (name != nullptr ? name : "") + "'");
   }
+  if (!StartGlx(display.Get())) return Fail("drizzlet: the display has no OpenGL (GLX)");
   std::string error;
   std::unique_ptr<TargetWindow> window = TargetWindow::Open(display.Get(), line, error);
   if (window == nullptr) return Fail(error);

@@ -16,7 +16,9 @@ std::string NumberText(const SaverFlag& flag, double value) {
   return text;
 }
 
-std::string RangeText(const SaverFlag& flag) { return NumberText(flag, flag.low) + " to " + NumberText(flag, flag.high); }
+std::string RangeText(const SaverFlag& flag) {
+  return NumberText(flag, flag.low) + " to " + NumberText(flag, flag.high);
+}
 
 bool SwitchIsOnByDefault(const SaverFlag& flag) {
   const StoredOption* option = OptionOfFlag(flag);

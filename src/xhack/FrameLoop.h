@@ -9,12 +9,12 @@
 
 #include <vector>
 
+#include "saver/MonitorViewports.h"
 #include "xhack/CommandLine.h"
 #include "xhack/FrameSchedule.h"
 #include "xhack/GlxContext.h"
 #include "xhack/StopSignals.h"
 #include "xhack/TargetWindow.h"
-#include "saver/MonitorViewports.h"
 
 class FrameLoop {
  public:

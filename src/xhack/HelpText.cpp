@@ -48,9 +48,10 @@ std::string HelpText() {
   text += Line("-help", "print this and exit");
   text += "\n";
   for (const SaverFlag& flag : SaverFlags()) {
-    const std::string name = flag.kind == FlagKind::Switch ? "-[no-]" + std::string(flag.name) : "-" + std::string(flag.name);
-    text += Line(name + ValueHint(flag), std::string(flag.label) + Range(flag) + " (default " +
-                                             DefaultValueText(flag) + ")");
+    const std::string name =
+        flag.kind == FlagKind::Switch ? "-[no-]" + std::string(flag.name) : "-" + std::string(flag.name);
+    text += Line(name + ValueHint(flag),
+                 std::string(flag.label) + Range(flag) + " (default " + DefaultValueText(flag) + ")");
   }
   return text;
 }

@@ -19,7 +19,9 @@ std::string Escaped(const std::string& text) {
   return out;
 }
 
-std::string Attribute(const char* name, const std::string& value) { return " " + std::string(name) + "=\"" + Escaped(value) + "\""; }
+std::string Attribute(const char* name, const std::string& value) {
+  return " " + std::string(name) + "=\"" + Escaped(value) + "\"";
+}
 
 std::string FlagArg(const SaverFlag& flag) { return "-" + std::string(flag.name); }
 
@@ -28,8 +30,9 @@ std::string NumberWidget(const SaverFlag& flag) {
   const bool typed = flag.options == FlagOptions::Run;
   return "  <number" + Attribute("id", flag.name) + Attribute("type", typed ? "spinbutton" : "slider") +
          Attribute("arg", FlagArg(flag) + " %") + Attribute("_label", flag.label) +
-         (typed ? "" : Attribute("_low-label", NumberText(flag, flag.low)) +
-                           Attribute("_high-label", NumberText(flag, flag.high))) +
+         (typed ? ""
+                : Attribute("_low-label", NumberText(flag, flag.low)) +
+                      Attribute("_high-label", NumberText(flag, flag.high))) +
          Attribute("low", NumberText(flag, flag.low)) + Attribute("high", NumberText(flag, flag.high)) +
          Attribute("default", DefaultValueText(flag)) + "/>\n";
 }
@@ -41,7 +44,8 @@ std::string ChoiceWidget(const SaverFlag& flag) {
   std::int32_t value = 0;
   for (const std::vector<std::string>& words : ChoiceWords(flag)) {
     const std::string& word = words.front();
-    xml += "    <option" + Attribute("id", word) + Attribute("_label", std::string(flag.label) + ": " + flag.valueLabel(value++)) +
+    xml += "    <option" + Attribute("id", word) +
+           Attribute("_label", std::string(flag.label) + ": " + flag.valueLabel(value++)) +
            (word == chosen ? "" : Attribute("arg-set", FlagArg(flag) + " " + word)) + "/>\n";
   }
   return xml + "  </select>\n";

@@ -88,8 +88,8 @@ VisualInfoPtr VisualOfWindow(Display* display, Window window, std::string& error
 // A double-buffered true-colour visual with a depth buffer for a window of
 // the program's own.
 VisualInfoPtr ChooseOwnVisual(Display* display, std::string& error) {
-  int attributes[] = {GLX_RGBA,       GLX_DOUBLEBUFFER, GLX_RED_SIZE, 8, GLX_GREEN_SIZE, 8, GLX_BLUE_SIZE, 8,
-                      GLX_DEPTH_SIZE, 16,               None};
+  int attributes[] = {GLX_RGBA, GLX_DOUBLEBUFFER, GLX_RED_SIZE, 8,   GLX_GREEN_SIZE, 8, GLX_BLUE_SIZE,
+                      8,        GLX_DEPTH_SIZE,   16,           None};
   VisualInfoPtr visual(glXChooseVisual(display, DefaultScreen(display), attributes));
   if (visual == nullptr) error = "drizzlet: the display offers no double-buffered OpenGL visual";
   return visual;
@@ -104,8 +104,8 @@ Window CreateOwnWindow(Display* display, const XVisualInfo& visual, Colormap& co
   attributes.border_pixel = 0;
   attributes.event_mask = kEvents;
   const Window window =
-      XCreateWindow(display, root, 0, 0, kOwnWindowWidth, kOwnWindowHeight, 0, visual.depth, InputOutput,
-                    visual.visual, CWColormap | CWBackPixel | CWBorderPixel | CWEventMask, &attributes);
+      XCreateWindow(display, root, 0, 0, kOwnWindowWidth, kOwnWindowHeight, 0, visual.depth, InputOutput, visual.visual,
+                    CWColormap | CWBackPixel | CWBorderPixel | CWEventMask, &attributes);
   char name[] = "Drizzlet";
   char className[] = "drizzlet";
   XClassHint hint{className, name};
