@@ -4,6 +4,7 @@
 #include <new>
 
 #include "COMMON/OwnedHandle.h"
+#include "assets/ModuleAssetSource.h"
 #include "assets/ResourceContainer.h"
 
 namespace {
@@ -32,13 +33,8 @@ bool FindAssetResource(HMODULE module, const char* name, const std::uint8_t*& by
 }
 
 HRESULT LoadFromModuleResource(HMODULE module, SerializableObject* object, const char* name) {
-  const std::uint8_t* bytes = nullptr;
-  std::uint32_t size = 0;
-  if (!FindAssetResource(module, name, bytes, size)) {
-    return E_FAIL;
-  }
   // Resource memory belongs to the module and is never freed.
-  return DecodeContainer(object, bytes, size);
+  return LoadEmbeddedAsset(ModuleAssetSource(module), object, name);
 }
 
 HRESULT ReadWholeFile(const char* path, std::unique_ptr<std::uint8_t[]>& buffer, std::uint32_t& size) {

@@ -1,7 +1,6 @@
 #include "assets/TextureBinding.h"
 
-#include <windows.h>
-#include <GL/gl.h>
+#include "assets/OpenGL.h"
 
 #include <cstdio>
 

@@ -1,25 +1,23 @@
 #include "effect/GlyphRainSaver.h"
 
-#include <new>
-
-#include "assets/ResourceLoading.h"
+#include "assets/ModuleAssetSource.h"
+#include "assets/OpenGL.h"
 #include "config/SettingsStore.h"
 #include "effect/CharacterSets.h"
 #include "effect/EffectOptionTable.h"
-#include "effect/EffectResources.h"
+#include "saver/DisplayMonitors.h"
 
 GlyphRainSaver::GlyphRainSaver(const ClockSource& clock, std::optional<std::uint32_t> seed)
     : clock_(clock),
       seed_(seed),
-      sceneClock_(clock),
       frameClock_(clock),
-      logoClock_(clock),
       frameRate_(clock),
-      flatBatch_(new (std::nothrow) FlatGlyphBatch) {
+      assets_(ProgramAssetSource()),
+      scene_(options, colors, clock, assets_) {
   SetDefaults(nullptr, 0);
 }
 
-GlyphRainSaver::~GlyphRainSaver() { ReleaseGLContext(); }
+GlyphRainSaver::~GlyphRainSaver() = default;
 
 void GlyphRainSaver::SetDefaults(HWND, int) {
   SetEffectDefaults(options);
@@ -35,34 +33,11 @@ int GlyphRainSaver::PersistOptions(HWND, bool save, HKEY key, int group, int fir
   return 0;
 }
 
-// The fixed textures first, then the glyph atlas and the mesh set of the
-// character set's group. Texture failures are not fatal: such a texture does
-// not bind, and the previous binding stays in effect when drawing.
-void GlyphRainSaver::LoadAssets() {
-  const GlyphGroup group = GroupOfCharacterSet(options.characterSet);
-  LoadFromResource(&logoTexture_, LogoResource().c_str());
-  LoadFromResource(&overlayFont_, OverlayFontResource().c_str());
-  LoadFromResource(&reflectionMap_, ReflectionMapResource().c_str());
-  LoadFromResource(&messageFont_, MessageFontResource().c_str());
-  LoadFromResource(&sparkTexture_, SparkResource().c_str());
-  LoadFromResource(&glyphAtlas_, GlyphAtlasResource(group).c_str());
-}
-
 HRESULT GlyphRainSaver::CreateScene(HWND window, HDC dc) {
-  cameraMatrix_.Identity();
-  cameraMatrix_.Translate(0.0f, 0.0f, CameraDepth(options.zoomSpeed));
-  streams_.SetCameraDepth(cameraMatrix_.GetTranslation().z);
-  random_.Seed(seed_ ? *seed_ : clock_.TickCount());
-
-  LoadAssets();
-  const GlyphGroup group = GroupOfCharacterSet(options.characterSet);
-  if (FAILED(LoadFromResource(&glyphMeshes_, GlyphMeshResource(group).c_str())) || glyphMeshes_.Count() == 0) {
-    return E_FAIL;
-  }
-  if (!flatBatch_ || !BuildSparkQuad() || !streams_.BuildTables(static_cast<std::int32_t>(glyphMeshes_.Count())))
-    return E_OUTOFMEMORY;
-
-  sceneClock_.Restart();
+  const HRESULT loaded = assets_.Load(GroupOfCharacterSet(options.characterSet));
+  if (FAILED(loaded)) return loaded;
+  const HRESULT built = scene_.Build(seed_ ? *seed_ : clock_.TickCount());
+  if (FAILED(built)) return built;
   const HRESULT result = InitGL(window, dc);
   return FAILED(result) ? result : S_OK;
 }
@@ -72,9 +47,81 @@ HRESULT GlyphRainSaver::AdvanceFrame(HWND window, HDC dc) {
   const auto dt = static_cast<float>(frame.ElapsedSeconds());
   frame.Restart();
 
-  streams_.UpdateCells(dt);
-  lines_.UpdateLines(dt, options.fallSpeed);
+  scene_.Advance(dt);
   RenderScene(window, dc);
   if (options.hallucinogenic != 0) RenderScene(window, dc);
   return S_OK;
+}
+
+// A new context replaces an earlier one (the run loop replaces the faded
+// window); every texture is uploaded into it.
+HRESULT GlyphRainSaver::InitGL(HWND window, HDC dc) {
+  FitViewports(window);
+  if (!glContext_.Release()) return E_FAIL;
+  if (!glContext_.Create(dc)) return E_FAIL;
+  UseViewport(0);
+  assets_.PrepareContext(colors);
+  return S_OK;
+}
+
+// The whole picture is drawn once into each monitor's viewport; the first
+// viewport is the one the scene is sized to, and the others show it scaled.
+HRESULT GlyphRainSaver::RenderScene(HWND, HDC dc) {
+  assets_.ClearPicture(options.hallucinogenic != 0);
+  DateTimeTexts texts;
+  const FrameOverlays overlays = Overlays(texts);
+  for (std::size_t i = 0; i < viewports_.size(); ++i) {
+    UseViewport(i);
+    scene_.Draw(overlays);
+  }
+  if (viewports_.size() > 1) UseViewport(0);
+  SwapBuffers(dc);
+  return S_OK;
+}
+
+// One frame counted however many monitors show it; the date and time as the
+// user's locale writes them, left out when either cannot be formatted.
+FrameOverlays GlyphRainSaver::Overlays(DateTimeTexts& texts) {
+  FrameOverlays overlays;
+  overlays.showFrameRate = general.showFrameRate != 0;
+  overlays.framesPerSecond = overlays.showFrameRate ? frameRate_.Count() : 0;
+  if (general.showDateTime == 0) return overlays;
+  SYSTEMTIME now{};
+  GetLocalTime(&now);
+  if (GetDateFormatA(LOCALE_USER_DEFAULT, 0, &now, nullptr, texts.date, kFormatBuffer) == 0) return overlays;
+  if (GetTimeFormatA(LOCALE_USER_DEFAULT, 0, &now, nullptr, texts.time, kFormatBuffer) == 0) return overlays;
+  overlays.showDateTime = true;
+  overlays.date = texts.date;
+  overlays.time = texts.time;
+  overlays.minute = now.wMinute;
+  return overlays;
+}
+
+HRESULT GlyphRainSaver::ShutdownGL(HWND, HDC) {
+  scene_.Resize(0, 0);
+  assets_.ReleaseContext();
+  glContext_.Release();
+  return S_OK;
+}
+
+void GlyphRainSaver::Resize(HWND window) {
+  FitViewports(window);
+  UseViewport(0);
+}
+
+// One viewport per monitor the window covers (one for the preview); the
+// scene is sized to the first.
+void GlyphRainSaver::FitViewports(HWND window) {
+  viewports_ = WindowViewports(window);
+  if (viewports_.empty()) {
+    scene_.Resize(0, 0);
+  } else {
+    scene_.Resize(viewports_.front().width, viewports_.front().height);
+  }
+}
+
+void GlyphRainSaver::UseViewport(std::size_t index) {
+  if (index >= viewports_.size()) return;
+  const Viewport& v = viewports_[index];
+  glViewport(v.x, v.y, v.width, v.height);
 }

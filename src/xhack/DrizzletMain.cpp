@@ -16,6 +16,7 @@
 #include "xhack/GlxContext.h"
 #include "xhack/GlxStart.h"
 #include "xhack/HelpText.h"
+#include "xhack/RainPicture.h"
 #include "xhack/StopSignals.h"
 #include "xhack/TargetWindow.h"
 #include "xhack/XDisplay.h"
@@ -45,7 +46,10 @@ int Run(const CommandLine& line) {
   std::unique_ptr<GlxContext> gl = GlxContext::Create(display.Get(), window->Id(), visual, error);
   if (gl == nullptr) return Fail(error);
 
-  FrameLoop loop(display.Get(), *window, *gl, signals, line);
+  RainPicture picture(line);
+  error = picture.Start();
+  if (!error.empty()) return Fail(error);
+  FrameLoop loop(display.Get(), *window, *gl, signals, picture, line.run.frameRate);
   const double start = MonotonicSeconds();
   const long frames = loop.Run();
   const double seconds = MonotonicSeconds() - start;

@@ -1,12 +1,10 @@
 #include "xhack/FrameLoop.h"
 
-#include <GL/gl.h>
 #include <poll.h>
 
 #include <cerrno>
 #include <ctime>
 
-#include "effect/EffectOptions.h"
 #include "xhack/ScreenMonitors.h"
 
 namespace {
@@ -19,16 +17,16 @@ double MonotonicSeconds() {
   return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / kNanosecondsPerSecond;
 }
 
-FrameLoop::FrameLoop(Display* display, TargetWindow& window, GlxContext& gl, StopSignals& signals,
-                     const CommandLine& line)
-    : display_(display), window_(window), gl_(gl), signals_(signals), line_(line), schedule_(line.run.frameRate) {}
+FrameLoop::FrameLoop(Display* display, TargetWindow& window, GlxContext& gl, StopSignals& signals, RainPicture& picture,
+                     int framesPerSecond)
+    : display_(display), window_(window), gl_(gl), signals_(signals), picture_(picture), schedule_(framesPerSecond) {}
 
 long FrameLoop::Run() {
   long frames = 0;
   for (;;) {
     if (!HandleEvents() || signals_.Received()) break;
     if (resized_) FitViewports();
-    DrawFrame();
+    picture_.Step([this] { gl_.Present(); });
     ++frames;
     const double deadline = schedule_.NextDeadline(MonotonicSeconds());
     Wake wake = Wake::Events;
@@ -80,21 +78,5 @@ void FrameLoop::FitViewports() {
   std::vector<ScreenRect> monitors;
   if (window_.CoversScreen()) monitors = ScreenMonitors(display_);
   const ScreenRect area{window_.Left(), window_.Top(), window_.Left() + width, window_.Top() + height};
-  viewports_ = MonitorViewports(area, monitors);
-}
-
-void FrameLoop::DrawFrame() {
-  const Vector3 background = ColorVector(line_.effect.backgroundColor);
-  glDisable(GL_SCISSOR_TEST);
-  glViewport(0, 0, window_.Width(), window_.Height());
-  glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
-  glClear(GL_COLOR_BUFFER_BIT);
-  glEnable(GL_SCISSOR_TEST);
-  for (const Viewport& v : viewports_) {
-    glScissor(v.x, v.y, v.width, v.height);
-    glClearColor(background.x, background.y, background.z, 1.0f);
-    glClear(GL_COLOR_BUFFER_BIT);
-  }
-  glDisable(GL_SCISSOR_TEST);
-  gl_.Present();
+  picture_.Fit(MonitorViewports(area, monitors));
 }

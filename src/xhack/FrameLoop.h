@@ -10,17 +10,18 @@
 #include <vector>
 
 #include "saver/MonitorViewports.h"
-#include "xhack/CommandLine.h"
 #include "xhack/FrameSchedule.h"
 #include "xhack/GlxContext.h"
+#include "xhack/RainPicture.h"
 #include "xhack/StopSignals.h"
 #include "xhack/TargetWindow.h"
 
 class FrameLoop {
  public:
-  FrameLoop(Display* display, TargetWindow& window, GlxContext& gl, StopSignals& signals, const CommandLine& line);
+  FrameLoop(Display* display, TargetWindow& window, GlxContext& gl, StopSignals& signals, RainPicture& picture,
+            int framesPerSecond);
 
-  // Runs to the end; returns the number of frames drawn.
+  // Runs to the end; returns the number of steps of the rain drawn.
   long Run();
 
  private:
@@ -29,15 +30,13 @@ class FrameLoop {
   bool HandleEvents();  // false when the window closed
   Wake WaitUntil(double deadline);
   void FitViewports();
-  void DrawFrame();
 
   Display* display_;
   TargetWindow& window_;
   GlxContext& gl_;
   StopSignals& signals_;
-  const CommandLine& line_;
+  RainPicture& picture_;
   FrameSchedule schedule_;
-  std::vector<Viewport> viewports_;
   bool resized_ = true;
 };
 

@@ -2,12 +2,8 @@
 
 #include <GL/gl.h>
 
-#include "xhack/UncheckedAllocations.h"
-
 std::unique_ptr<GlxContext> GlxContext::Create(Display* display, Window window, XVisualInfo& visual,
                                                std::string& error) {
-  // The driver finishes its start with the first context made current.
-  const UncheckedAllocations unchecked;
   const GLXContext context = glXCreateContext(display, &visual, nullptr, True);
   if (context == nullptr) {
     error = "drizzlet: no OpenGL context for the window's visual";

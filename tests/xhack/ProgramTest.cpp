@@ -38,6 +38,19 @@ bool ShowsScene(Display* display, Window window, int left, int top, int right, i
   return share && share->near > 0.5;
 }
 
+// The share of green glyph pixels a window of rain at the defaults reaches
+// within seconds (about 0.05 once settled; a blank or uniform window has none).
+constexpr double kRainGreen = 0.03;
+
+bool ShowsRain(Display* display, Window window, int width, int height) {
+  const std::optional<PixelShare> share = ReadPixels(display, window, 0, 0, width, height, kBackground);
+  return share && share->green > kRainGreen;
+}
+
+// The share of bright pixels in a box around a line of the intro message;
+// the rain's heads at density 300 leave it below 0.01.
+constexpr double kMessageBright = 0.08;
+
 double Seconds(std::chrono::steady_clock::duration d) { return std::chrono::duration<double>(d).count(); }
 
 // SIGTERM ends the program cleanly (exit status 0) within a second.
@@ -62,11 +75,12 @@ TEST(DrizzletWindow, OpensItsOwnWindowDrawsAndClosesOnTheWindowManagersClose) {
   XServer server = XServer::Xvfb("800x600x24");
   ASSERT_TRUE(server.Started());
   Display* display = server.Get();
-  ChildProcess program(Command({}), server.Name());
+  ChildProcess program({DrizzletPath()}, server.Name());
   Window window = 0;
   ASSERT_TRUE(WaitFor([&] { return (window = WindowOfProcess(display, program.Pid())) != 0; }, kStartSeconds))
       << program.Stderr();
-  EXPECT_TRUE(WaitFor([&] { return ShowsScene(display, window, 0, 0, 800, 600); }, kStartSeconds));
+  // At the defaults green glyphs soon cover a good part of the picture.
+  EXPECT_TRUE(WaitFor([&] { return ShowsRain(display, window, 800, 600); }, kStartSeconds)) << program.Stderr();
 
   // What a window manager sends when its close button is pressed.
   XEvent close{};
@@ -119,19 +133,25 @@ TEST(DrizzletWindow, StopsCleanlyOnSigint) {
 }
 
 // The root window of a desktop of two monitors (1280 x 1024 and 1024 x 768
-// to its right, tops aligned), each drawn into. Under Xinerama the part of
-// the root that no monitor shows has no pixels to read, so the viewports are
-// told apart by what each shows (the rain tests).
+// to its right, tops aligned): each shows the whole picture at its own size,
+// which the intro message's upper line tells, drawn at 38 to 47 % of the
+// height of its viewport. Under Xinerama the part of the root that no monitor
+// shows has no pixels to read.
 TEST(DrizzletRoot, DrawsEveryMonitorOfTheRootWindow) {
   XServer server = XServer::Xorg(DRZ_TWO_MONITORS_CONFIG, DRZ_TEST_OUTPUT "/two-monitors-xorg.log");
   ASSERT_TRUE(server.Started());
   Display* display = server.Get();
   const Window root = DefaultRootWindow(display);
-  // Mesa on Xorg keeps a few blocks of its own drawing path to the end of the
-  // process, below any frame the leak report could name.
-  ChildProcess program(Command({"-root"}), server.Name(), {"ASAN_OPTIONS=detect_leaks=0"});
+  ChildProcess program(Command({"-root"}), server.Name());
   ASSERT_TRUE(WaitFor([&] { return ShowsScene(display, root, 0, 0, 1280, 1024); }, kStartSeconds)) << program.Stderr();
   EXPECT_TRUE(WaitFor([&] { return ShowsScene(display, root, 1280, 0, 2304, 768); }, 20.0));
+  // The message shows for the first 8 seconds of the run.
+  EXPECT_TRUE(WaitFor(
+      [&] {
+        const std::optional<PixelShare> line = ReadPixels(display, root, 1450, 295, 2150, 355, kBackground);
+        return line && line->bright > kMessageBright;
+      },
+      6.0));
   ExpectCleanStopOnSigterm(program);
 }
 

@@ -193,12 +193,14 @@ std::optional<PixelShare> ReadPixels(Display* display, Window window, int left, 
       if (std::abs(r - r0) < 24 && std::abs(g - g0) < 24 && std::abs(b - b0) < 24) share.near += 1;
       if (r < 16 && g < 16 && b < 16) share.black += 1;
       if (g > r + 30 && g > b + 30 && g > 70) share.green += 1;
+      if (g > 200 && r > 140 && b > 150) share.bright += 1;
     }
   }
   XDestroyImage(image);
   share.near /= count;
   share.black /= count;
   share.green /= count;
+  share.bright /= count;
   return share;
 }
 

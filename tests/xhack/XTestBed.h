@@ -67,9 +67,10 @@ class ChildProcess {
 
 // The counts of pixels of a window near given colours.
 struct PixelShare {
-  double near = 0;   // within the tolerance of the colour asked for
-  double black = 0;  // all channels below 16
-  double green = 0;  // green well above red and blue: rain
+  double near = 0;    // within the tolerance of the colour asked for
+  double black = 0;   // all channels below 16
+  double green = 0;   // green well above red and blue: rain
+  double bright = 0;  // near white with a green cast: stream heads and the intro message
 };
 
 // The share of the window's pixels in the rectangle (in window pixels, right

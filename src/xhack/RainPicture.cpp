@@ -1,0 +1,61 @@
+#include "xhack/RainPicture.h"
+
+#include "assets/OpenGL.h"
+#include "effect/CharacterSets.h"
+#include "xhack/EmbeddedAssets.h"
+
+RainPicture::RainPicture(const CommandLine& line)
+    : options_(line.effect),
+      showFrameRate_(line.run.showFrameRate != 0),
+      seed_(static_cast<std::uint32_t>(line.run.seed)),
+      source_(EmbeddedAssets()),
+      scene_(options_, colors_, SystemClock(), assets_) {
+  UpdateColorVectors(options_, colors_);
+}
+
+RainPicture::~RainPicture() {
+  if (prepared_) assets_.ReleaseContext();
+}
+
+std::string RainPicture::Start() {
+  if (FAILED(assets_.Load(GroupOfCharacterSet(options_.characterSet)))) {
+    return "drizzlet: the glyph art linked into the program cannot be read";
+  }
+  const std::uint32_t seed = seed_ != 0 ? seed_ : SystemClock().TickCount();
+  if (FAILED(scene_.Build(seed))) return "drizzlet: out of memory for the scene";
+  assets_.PrepareContext(colors_);
+  prepared_ = true;
+  stepClock_.Restart();
+  return {};
+}
+
+void RainPicture::Fit(const std::vector<Viewport>& viewports) {
+  viewports_ = viewports;
+  if (viewports_.empty()) {
+    scene_.Resize(0, 0);
+  } else {
+    scene_.Resize(viewports_.front().width, viewports_.front().height);
+  }
+}
+
+void RainPicture::Advance() {
+  const auto dt = static_cast<float>(stepClock_.ElapsedSeconds());
+  stepClock_.Restart();
+  scene_.Advance(dt);
+}
+
+void RainPicture::Draw() {
+  assets_.ClearPicture(options_.hallucinogenic != 0);
+  FrameOverlays overlays;
+  overlays.showFrameRate = showFrameRate_;
+  overlays.framesPerSecond = showFrameRate_ ? frameRate_.Count() : 0;
+  for (std::size_t i = 0; i < viewports_.size(); ++i) {
+    UseViewport(i);
+    scene_.Draw(overlays);
+  }
+}
+
+void RainPicture::UseViewport(std::size_t index) const {
+  const Viewport& v = viewports_[index];
+  glViewport(v.x, v.y, v.width, v.height);
+}

@@ -1,0 +1,63 @@
+#pragma once
+// The glyph rain as the Linux program draws it: the art from the containers
+// linked into the program, one scene sized to the first viewport and drawn
+// into each (one per monitor of a root window, as the Windows saver does),
+// the frame-rate overlay, and the second picture per step of the
+// hallucinogenic mode. The GL context must be current from Start to the end.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "assets/LinkedAssetSource.h"
+#include "effect/EffectOptions.h"
+#include "effect/GlyphRainScene.h"
+#include "effect/OverlayTiming.h"
+#include "effect/SceneAssets.h"
+#include "saver/MonitorViewports.h"
+#include "saver/Stopwatch.h"
+#include "xhack/CommandLine.h"
+
+class RainPicture {
+ public:
+  explicit RainPicture(const CommandLine& line);
+  ~RainPicture();
+  RainPicture(const RainPicture&) = delete;
+  RainPicture& operator=(const RainPicture&) = delete;
+
+  // Loads the art, builds the scene and prepares the current context. A
+  // one-line reason when that fails.
+  std::string Start();
+
+  // The viewports of the window now.
+  void Fit(const std::vector<Viewport>& viewports);
+
+  // Moves the rain on by the time since the last step and draws; present
+  // calls once per picture drawn (twice in the hallucinogenic mode).
+  template <class Present>
+  void Step(Present present) {
+    Advance();
+    for (int picture = 0; picture < PicturesPerStep(); ++picture) {
+      Draw();
+      present();
+    }
+  }
+
+ private:
+  void Advance();
+  void Draw();
+  int PicturesPerStep() const { return options_.hallucinogenic != 0 ? 2 : 1; }
+  void UseViewport(std::size_t index) const;
+
+  const EffectOptions& options_;
+  const bool showFrameRate_;
+  const std::uint32_t seed_;  // 0: from the clock
+  ColorVectors colors_{};
+  LinkedAssetSource source_;
+  SceneAssets assets_{source_};
+  GlyphRainScene scene_;
+  Stopwatch stepClock_;
+  FrameRateCounter frameRate_{SystemClock()};
+  std::vector<Viewport> viewports_;
+  bool prepared_ = false;
+};
