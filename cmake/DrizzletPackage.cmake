@@ -10,18 +10,17 @@ set(CPACK_PACKAGE_VERSION "${PROJECT_VERSION}")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_PACKAGE_CONTACT "Drizzlet maintainers <drizzlet@quorvane.invalid>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "digital rain of flat and 3D glyphs for XScreenSaver")
-set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
-    "digital rain of flat and 3D glyphs for XScreenSaver\n"
-    " Streams of glyphs fall through a 3D space drawn with OpenGL: flat glyphs\n"
-    " from atlases mixed with extruded 3D glyph meshes, bright heads, sparks,\n"
-    " noise dots and falling lines. Runs as an XScreenSaver module or in a\n"
-    " window of its own.")
+string(CONCAT CPACK_DEBIAN_PACKAGE_DESCRIPTION
+       "Streams of glyphs fall through a 3D space drawn with OpenGL: flat glyphs\n"
+       "from atlases mixed with extruded 3D glyph meshes, bright heads, sparks,\n"
+       "noise dots and falling lines. Runs as an XScreenSaver module or in a\n"
+       "window of its own.")
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION x11)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "xscreensaver")
 set(CPACK_STRIP_FILES ON)
-set(CPACK_COMPONENTS_ALL drizzlet)
-set(CPACK_DEB_COMPONENT_INSTALL OFF)
+# The package takes what the build made; cpack does not build the whole tree first.
+set(CMAKE_SKIP_INSTALL_ALL_DEPENDENCY ON)
 include(CPack)
