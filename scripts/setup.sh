@@ -13,6 +13,13 @@ native_packages=(
   zlib1g-dev libpng-dev libjpeg62-turbo-dev libgl-dev libglu1-mesa-dev libfreetype-dev
   fonts-dejavu-core fonts-courier-prime fonts-sawarabi-gothic fonts-dseg fonts-klaudia-berenika
 )
+# The Linux program and its tests: X11 and GLX headers, Mesa's GLX and
+# software driver, Debian's XScreenSaver, lintian for the package, perf for
+# profiling.
+linux_packages=(
+  libx11-dev libxinerama-dev libgl1-mesa-dri libglx-mesa0 mesa-utils
+  xscreensaver xscreensaver-data lintian linux-perf
+)
 cross_packages=(
   g++-mingw-w64-i686 binutils-mingw-w64-i686 mingw-w64-tools libz-mingw-w64-dev dpkg-dev
 )
@@ -79,7 +86,7 @@ ensure_sources() {
 
 install_packages() {
   ensure_sources
-  want "${native_packages[@]}" "${cross_packages[@]}" "${wine_packages[@]}"
+  want "${native_packages[@]}" "${linux_packages[@]}" "${cross_packages[@]}" "${wine_packages[@]}"
   local have_sources
   have_sources=$(ls /var/lib/apt/lists/ 2>/dev/null | grep -c '_Sources' || true)
   if [ ${#missing[@]} -gt 0 ] || [ "$have_sources" -eq 0 ]; then

@@ -155,6 +155,27 @@ TEST(DrizzletRoot, DrawsEveryMonitorOfTheRootWindow) {
   ExpectCleanStopOnSigterm(program);
 }
 
+// In this tree the program is built with AddressSanitizer and
+// UndefinedBehaviorSanitizer: half a minute at the defaults (density 10000,
+// 3D glyphs, sparks, noise and lines) must end clean, leaks included.
+TEST(DrizzletSanitized, HalfAMinuteAtTheDefaultsEndsWithoutAFinding) {
+  XServer server = XServer::Xvfb("1024x768x24");
+  ASSERT_TRUE(server.Started());
+  ChildProcess program({DrizzletPath(), "-fps"}, server.Name());
+  Window window = 0;
+  ASSERT_TRUE(WaitFor([&] { return (window = WindowOfProcess(server.Get(), program.Pid())) != 0; }, kStartSeconds))
+      << program.Stderr();
+  EXPECT_FALSE(WaitFor([&] { return !program.Running(); }, 30.0)) << program.Stderr();
+  program.Signal(SIGTERM);
+  const std::optional<int> status = program.WaitForExit(60.0);
+  ASSERT_TRUE(status.has_value());
+  const std::string text = program.Stderr();
+  EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 0) << text;
+  EXPECT_EQ(text.find("Sanitizer"), std::string::npos) << text;
+  EXPECT_EQ(text.find("runtime error"), std::string::npos) << text;
+  EXPECT_NE(text.find("frames per second"), std::string::npos) << text;
+}
+
 struct BadFlagCase {
   const char* name;
   std::vector<std::string> flags;
