@@ -4,12 +4,15 @@
 #include "effect/CharacterSets.h"
 #include "xhack/EmbeddedAssets.h"
 
-RainPicture::RainPicture(const CommandLine& line)
+RainPicture::RainPicture(const CommandLine& line, const ClockSource& clock)
     : options_(line.effect),
       showFrameRate_(line.run.showFrameRate != 0),
       seed_(static_cast<std::uint32_t>(line.run.seed)),
       source_(EmbeddedAssets()),
-      scene_(options_, colors_, SystemClock(), assets_) {
+      scene_(options_, colors_, clock, assets_),
+      clock_(clock),
+      stepClock_(clock),
+      frameRate_(clock) {
   UpdateColorVectors(options_, colors_);
 }
 
@@ -21,11 +24,10 @@ std::string RainPicture::Start() {
   if (FAILED(assets_.Load(GroupOfCharacterSet(options_.characterSet)))) {
     return "drizzlet: the glyph art linked into the program cannot be read";
   }
-  const std::uint32_t seed = seed_ != 0 ? seed_ : SystemClock().TickCount();
+  const std::uint32_t seed = seed_ != 0 ? seed_ : clock_.TickCount();
   if (FAILED(scene_.Build(seed))) return "drizzlet: out of memory for the scene";
   assets_.PrepareContext(colors_);
   prepared_ = true;
-  stepClock_.Restart();
   return {};
 }
 
@@ -39,8 +41,9 @@ void RainPicture::Fit(const std::vector<Viewport>& viewports) {
 }
 
 void RainPicture::Advance() {
-  const auto dt = static_cast<float>(stepClock_.ElapsedSeconds());
-  stepClock_.Restart();
+  Stopwatch& step = stepClock_.Get();
+  const auto dt = static_cast<float>(step.ElapsedSeconds());
+  step.Restart();
   scene_.Advance(dt);
 }
 

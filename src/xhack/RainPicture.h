@@ -20,7 +20,9 @@
 
 class RainPicture {
  public:
-  explicit RainPicture(const CommandLine& line);
+  // Every stopwatch of the rain reads the clock; a seed of 0 on the command
+  // line takes the clock's tick count instead.
+  explicit RainPicture(const CommandLine& line, const ClockSource& clock = SystemClock());
   ~RainPicture();
   RainPicture(const RainPicture&) = delete;
   RainPicture& operator=(const RainPicture&) = delete;
@@ -56,8 +58,9 @@ class RainPicture {
   LinkedAssetSource source_;
   SceneAssets assets_{source_};
   GlyphRainScene scene_;
-  Stopwatch stepClock_;
-  FrameRateCounter frameRate_{SystemClock()};
+  const ClockSource& clock_;
+  FirstUseStopwatch stepClock_;  // time between two steps; the first step is at no time
+  FrameRateCounter frameRate_;
   std::vector<Viewport> viewports_;
   bool prepared_ = false;
 };
