@@ -6,6 +6,7 @@
 // Exit status: 0 after a run or -help, 2 for a command line it cannot take
 // (one line on standard error names the flag and what it takes), 1 when the
 // display, the window or OpenGL fails.
+#include <clocale>
 #include <cstdio>
 #include <cstdlib>
 #include <span>
@@ -63,6 +64,8 @@ int Run(const CommandLine& line) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // The date/time overlay in the user's words.
+  std::setlocale(LC_TIME, "");
   CommandLine line;
   const std::span<const char* const> args(argv + 1, static_cast<std::size_t>(argc > 0 ? argc - 1 : 0));
   const std::string error = ParseCommandLine(args, std::getenv("XSCREENSAVER_WINDOW"), line);

@@ -1,12 +1,34 @@
 #include "xhack/RainPicture.h"
 
+#include <ctime>
+
 #include "assets/OpenGL.h"
 #include "effect/CharacterSets.h"
 #include "xhack/EmbeddedAssets.h"
 
+namespace {
+
+// The date and time as the locale (LC_TIME) writes them; left out when
+// either cannot be formatted.
+void FormatDateTime(char (&date)[kDateTimeCapacity], char (&time)[kDateTimeCapacity], FrameOverlays& overlays) {
+  const std::time_t now = std::time(nullptr);
+  std::tm local{};
+  if (localtime_r(&now, &local) == nullptr) return;
+  if (std::strftime(date, sizeof date, "%x", &local) == 0 || std::strftime(time, sizeof time, "%X", &local) == 0) {
+    return;
+  }
+  overlays.showDateTime = true;
+  overlays.date = date;
+  overlays.time = time;
+  overlays.minute = local.tm_min;
+}
+
+}  // namespace
+
 RainPicture::RainPicture(const CommandLine& line, const ClockSource& clock)
     : options_(line.effect),
       showFrameRate_(line.run.showFrameRate != 0),
+      showDateTime_(line.run.showDateTime != 0),
       seed_(static_cast<std::uint32_t>(line.run.seed)),
       source_(EmbeddedAssets()),
       scene_(options_, colors_, clock, assets_),
@@ -52,6 +74,9 @@ void RainPicture::Draw() {
   FrameOverlays overlays;
   overlays.showFrameRate = showFrameRate_;
   overlays.framesPerSecond = showFrameRate_ ? frameRate_.Count() : 0;
+  char date[kDateTimeCapacity];
+  char time[kDateTimeCapacity];
+  if (showDateTime_) FormatDateTime(date, time, overlays);
   for (std::size_t i = 0; i < viewports_.size(); ++i) {
     UseViewport(i);
     scene_.Draw(overlays);

@@ -2,7 +2,7 @@
 // The glyph rain as the Linux program draws it: the art from the containers
 // linked into the program, one scene sized to the first viewport and drawn
 // into each (one per monitor of a root window, as the Windows saver does),
-// the frame-rate overlay, and the second picture per step of the
+// the frame-rate and date/time overlays, and the second picture per step of the
 // hallucinogenic mode. The GL context must be current from Start to the end.
 
 #include <cstdint>
@@ -17,6 +17,9 @@
 #include "saver/MonitorViewports.h"
 #include "saver/Stopwatch.h"
 #include "xhack/CommandLine.h"
+
+// Room for the date or the time of the overlay.
+inline constexpr int kDateTimeCapacity = 128;
 
 class RainPicture {
  public:
@@ -53,6 +56,7 @@ class RainPicture {
 
   const EffectOptions& options_;
   const bool showFrameRate_;
+  const bool showDateTime_;
   const std::uint32_t seed_;  // 0: from the clock
   ColorVectors colors_{};
   LinkedAssetSource source_;

@@ -39,6 +39,7 @@ constexpr SaverFlag kFlags[] = {
     {"message1", "Message, upper line", FlagKind::Text, E, "messageLine1"},
     {"message2", "Message, lower line", FlagKind::Text, E, "messageLine2"},
     {"fps", "Show frame rate", FlagKind::Switch, R, "showFrameRate"},
+    {"clock", "Show date and time", FlagKind::Switch, R, "showDateTime"},
     {"frame-rate", "Frame rate (0: no limit)", FlagKind::Integer, R, "frameRate", kUncappedFrameRate, kMaxFrameRate},
     {"seed", "Seed of the rain (0: from the clock)", FlagKind::Integer, R, "seed", kClockSeed, kLargestSeed, nullptr,
      nullptr, false},

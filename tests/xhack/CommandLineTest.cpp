@@ -30,7 +30,7 @@ const GoodCase kGoodCases[] = {
      [](const CommandLine& l) {
        return l.effect.density == 10000 && l.effect.fallSpeed == 1.0f && l.effect.zoomSpeed == 10.0f &&
               l.effect.glyph3DMode == Glyph3DEnabled && l.effect.sparks == 1 && l.effect.hallucinogenic == 0 &&
-              l.run.frameRate == 30 && l.run.showFrameRate == 0 && l.run.seed == 0 &&
+              l.run.frameRate == 30 && l.run.showFrameRate == 0 && l.run.showDateTime == 0 && l.run.seed == 0 &&
               l.target == DrawTarget::OwnWindow && !l.help;
      }},
     {"density at both ends",
@@ -76,9 +76,9 @@ const GoodCase kGoodCases[] = {
      [](const CommandLine& l) {
        return std::string(l.effect.messageLine1) == "Wake up" && std::string(l.effect.messageLine2).empty();
      }},
-    {"uncapped frame rate and a seed",
-     {"-frame-rate", "0", "-seed", "42"},
-     [](const CommandLine& l) { return l.run.frameRate == 0 && l.run.seed == 42; }},
+    {"uncapped frame rate, a seed and the clock",
+     {"-frame-rate", "0", "-seed", "42", "-clock"},
+     [](const CommandLine& l) { return l.run.frameRate == 0 && l.run.seed == 42 && l.run.showDateTime == 1; }},
     {"root", {"-root"}, [](const CommandLine& l) { return l.target == DrawTarget::Root; }},
     {"window id in hexadecimal",
      {"-window-id", "0x2a00005"},

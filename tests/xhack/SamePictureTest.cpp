@@ -26,6 +26,7 @@
 #include <vector>
 
 #include "support/FakeClock.h"
+#include "support/SeededScenePicture.h"
 #include "x11/OffscreenGL.h"
 #include "x11/PrivateDisplay.h"
 #include "xhack/CommandLine.h"
@@ -33,13 +34,7 @@
 
 namespace {
 
-// As the Windows render test draws its reference.
-constexpr int kWidth = 320, kHeight = 240;
-constexpr double kFrame = 1.0 / 30.0;
-constexpr std::int32_t kReferenceSeed = 20261222;
-constexpr int kPixelTolerance = 24;            // per channel, of 255
-constexpr double kMaxDifferingShare = 0.0005;  // of the pixels
-constexpr double kMaxMeanDifference = 0.1;     // per channel, of 255
+using namespace seeded_scene;
 
 // The reference: gzip-compressed binary PPM, top row first; empty when it
 // cannot be read or has another size.
@@ -77,7 +72,7 @@ TEST(SamePicture, TheSeededSparseSceneMatchesTheWindowsReference) {
   CommandLine line;
   line.effect.density = 1000;
   line.effect.glyphRotation = 1;
-  line.run.seed = kReferenceSeed;
+  line.run.seed = static_cast<std::int32_t>(kReferenceSeed);
   FakeClock clock;
   RainPicture picture(line, clock);
   ASSERT_EQ(picture.Start(), "");

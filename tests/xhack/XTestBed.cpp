@@ -57,6 +57,15 @@ std::string ReadDisplayNumber(int fd, double seconds) {
   return {};
 }
 
+// In a child before exec: standard input and output (and standard error,
+// unless it goes to errorFd) on /dev/null.
+void QuietStandardFiles(int errorFd) {
+  const int null = open("/dev/null", O_RDWR);
+  dup2(null, STDIN_FILENO);
+  dup2(null, STDOUT_FILENO);
+  dup2(errorFd >= 0 ? errorFd : null, STDERR_FILENO);
+}
+
 }  // namespace
 
 bool WaitFor(const std::function<bool()>& condition, double seconds) {
@@ -85,10 +94,7 @@ XServer::XServer(std::vector<std::string> command) {
   pid_ = fork();
   if (pid_ == 0) {
     close(fds[0]);
-    const int null = open("/dev/null", O_RDWR);
-    dup2(null, STDIN_FILENO);
-    dup2(null, STDOUT_FILENO);
-    dup2(null, STDERR_FILENO);
+    QuietStandardFiles(-1);
     setsid();
     execvp(argv[0], argv.data());
     _exit(127);
@@ -128,10 +134,7 @@ ChildProcess::ChildProcess(const std::vector<std::string>& command, const std::s
   pid_ = fork();
   if (pid_ == 0) {
     close(fds[0]);
-    const int null = open("/dev/null", O_RDWR);
-    dup2(null, STDIN_FILENO);
-    dup2(null, STDOUT_FILENO);
-    dup2(fds[1], STDERR_FILENO);
+    QuietStandardFiles(fds[1]);
     execve(argv[0], argv.data(), envp.data());
     _exit(127);
   }
