@@ -15,7 +15,7 @@ import subprocess
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from xbed import Xvfb, wait_for  # noqa: E402
+from xbed import QUIET_GL, Xvfb, wait_for  # noqa: E402
 
 CONTENTS = {
     "./usr/libexec/xscreensaver/drizzlet",          # where Debian's xscreensaver runs modules from
@@ -75,7 +75,7 @@ def main():
     if helped.returncode != 0 or "-density" not in helped.stdout:
         problems.append("-help from the package: exit %s" % helped.returncode)
     with Xvfb("640x480x24") as x:
-        env = dict(os.environ, DISPLAY=x.display)
+        env = dict(os.environ, DISPLAY=x.display, **QUIET_GL)
         proc = subprocess.Popen([program], env=env, stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
                                 stderr=subprocess.PIPE)
         shown = wait_for(lambda: proc.poll() is not None or run("xdotool", "search", "--pid", str(proc.pid),

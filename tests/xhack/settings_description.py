@@ -17,7 +17,7 @@ import sys
 import xml.etree.ElementTree as ElementTree
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from xbed import Xvfb, wait_for  # noqa: E402
+from xbed import QUIET_GL, Xvfb, wait_for  # noqa: E402
 
 PARALLEL = 4
 START_SECONDS = 60
@@ -106,7 +106,7 @@ def outside_ranges(root):
 
 
 def run_accepted(drizzlet, display, batch, problems):
-    env = dict(os.environ, DISPLAY=display)
+    env = dict(os.environ, DISPLAY=display, **QUIET_GL)
     running = []
     for args in batch:
         proc = subprocess.Popen([drizzlet, "-frame-rate", "10"] + args, env=env, stdin=subprocess.DEVNULL,

@@ -62,6 +62,11 @@ class Xvfb:
         return width, height, raw[pos + 1:pos + 1 + width * height * 3]
 
 
+# Mesa's software rasteriser starts a thread per processor; two are plenty for
+# the tests' pictures and leave the machine to the tests beside them.
+QUIET_GL = {"LP_NUM_THREADS": "2"}
+
+
 def green_share(rgb):
     """The share of glyph-green pixels (green well above red and blue)."""
     total = len(rgb) // 3

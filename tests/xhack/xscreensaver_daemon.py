@@ -15,7 +15,7 @@ import subprocess
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from xbed import Xvfb, green_share, wait_for  # noqa: E402
+from xbed import QUIET_GL, Xvfb, green_share, wait_for  # noqa: E402
 
 USER = "drizzlet-test"
 SKIPPED = 77
@@ -53,7 +53,8 @@ def main():
 
     with Xvfb() as x:
         env = dict(os.environ, DISPLAY=x.display, HOME=home)
-        as_user = ["runuser", "-u", USER, "--", "env", "DISPLAY=" + x.display, "HOME=" + home]
+        as_user = ["runuser", "-u", USER, "--", "env", "DISPLAY=" + x.display, "HOME=" + home] + [
+            "%s=%s" % item for item in QUIET_GL.items()]
         log = open(os.path.join(work, "xscreensaver.log"), "w")
         daemon = subprocess.Popen(as_user + ["xscreensaver", "-no-splash", "-verbose"], stdin=subprocess.DEVNULL,
                                   stdout=log, stderr=subprocess.STDOUT, start_new_session=True)
