@@ -31,10 +31,9 @@ RainPicture::RainPicture(const CommandLine& line, const ClockSource& clock)
       showDateTime_(line.run.showDateTime != 0),
       seed_(static_cast<std::uint32_t>(line.run.seed)),
       source_(EmbeddedAssets()),
-      scene_(options_, colors_, clock, assets_),
+      scenes_(options_, colors_, clock, assets_),
       clock_(clock),
-      stepClock_(clock),
-      frameRate_(clock) {
+      stepClock_(clock) {
   UpdateColorVectors(options_, colors_);
 }
 
@@ -47,18 +46,18 @@ std::string RainPicture::Start() {
     return "drizzlet: the glyph art linked into the program cannot be read";
   }
   const std::uint32_t seed = seed_ != 0 ? seed_ : clock_.TickCount();
-  if (FAILED(scene_.Build(seed))) return "drizzlet: out of memory for the scene";
+  if (FAILED(scenes_.Build(seed))) return "drizzlet: out of memory for the scene";
   assets_.PrepareContext(colors_);
   prepared_ = true;
   return {};
 }
 
+// A monitor whose scene cannot be had (no memory) stays black; the others draw.
 void RainPicture::Fit(const std::vector<Viewport>& viewports) {
-  viewports_ = viewports;
-  if (viewports_.empty()) {
-    scene_.Resize(0, 0);
+  if (viewports.empty()) {
+    scenes_.ClearViewports();
   } else {
-    scene_.Resize(viewports_.front().width, viewports_.front().height);
+    scenes_.Fit(viewports);
   }
 }
 
@@ -66,24 +65,15 @@ void RainPicture::Advance() {
   Stopwatch& step = stepClock_.Get();
   const auto dt = static_cast<float>(step.ElapsedSeconds());
   step.Restart();
-  scene_.Advance(dt);
+  scenes_.Advance(dt);
 }
 
 void RainPicture::Draw() {
   assets_.ClearPicture(options_.hallucinogenic != 0);
   FrameOverlays overlays;
   overlays.showFrameRate = showFrameRate_;
-  overlays.framesPerSecond = showFrameRate_ ? frameRate_.Count() : 0;
   char date[kDateTimeCapacity];
   char time[kDateTimeCapacity];
   if (showDateTime_) FormatDateTime(date, time, overlays);
-  for (std::size_t i = 0; i < viewports_.size(); ++i) {
-    UseViewport(i);
-    scene_.Draw(overlays);
-  }
-}
-
-void RainPicture::UseViewport(std::size_t index) const {
-  const Viewport& v = viewports_[index];
-  glViewport(v.x, v.y, v.width, v.height);
+  scenes_.Draw(overlays);
 }

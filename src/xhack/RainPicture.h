@@ -1,7 +1,7 @@
 #pragma once
 // The glyph rain as the Linux program draws it: the art from the containers
-// linked into the program, one scene sized to the first viewport and drawn
-// into each (one per monitor of a root window, as the Windows saver does),
+// linked into the program, a scene of its own for each viewport (one per
+// monitor of a root window, as the Windows saver does),
 // the frame-rate and date/time overlays, and the second picture per step of the
 // hallucinogenic mode. The GL context must be current from Start to the end.
 
@@ -11,8 +11,7 @@
 
 #include "assets/LinkedAssetSource.h"
 #include "effect/EffectOptions.h"
-#include "effect/GlyphRainScene.h"
-#include "effect/OverlayTiming.h"
+#include "effect/MonitorScenes.h"
 #include "effect/SceneAssets.h"
 #include "saver/MonitorViewports.h"
 #include "saver/Stopwatch.h"
@@ -52,7 +51,6 @@ class RainPicture {
   void Advance();
   void Draw();
   int PicturesPerStep() const { return options_.hallucinogenic != 0 ? 2 : 1; }
-  void UseViewport(std::size_t index) const;
 
   const EffectOptions& options_;
   const bool showFrameRate_;
@@ -61,10 +59,8 @@ class RainPicture {
   ColorVectors colors_{};
   LinkedAssetSource source_;
   SceneAssets assets_{source_};
-  GlyphRainScene scene_;
+  MonitorScenes scenes_;
   const ClockSource& clock_;
   FirstUseStopwatch stepClock_;  // time between two steps; the first step is at no time
-  FrameRateCounter frameRate_;
-  std::vector<Viewport> viewports_;
   bool prepared_ = false;
 };

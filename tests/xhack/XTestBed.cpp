@@ -13,6 +13,8 @@
 #include <cstring>
 #include <thread>
 
+#include "support/PixelKinds.h"
+
 extern char** environ;
 
 namespace {
@@ -198,8 +200,8 @@ std::optional<PixelShare> ReadPixels(Display* display, Window window, int left, 
                 b = static_cast<int>(pixel & 0xFF);
       if (std::abs(r - r0) < 24 && std::abs(g - g0) < 24 && std::abs(b - b0) < 24) share.near += 1;
       if (r < 16 && g < 16 && b < 16) share.black += 1;
-      if (g > r + 30 && g > b + 30 && g > 70) share.green += 1;
-      if (g > 200 && r > 140 && b > 150) share.bright += 1;
+      if (IsGlyphGreen(r, g, b)) share.green += 1;
+      if (IsBright(r, g, b)) share.bright += 1;
     }
   }
   XDestroyImage(image);

@@ -8,52 +8,22 @@
 
 #include <cstdint>
 #include <cstring>
-#include <fstream>
-#include <iterator>
-#include <string>
 #include <vector>
 
-#include "assets/LinkedAssetSource.h"
 #include "effect/GlyphRainScene.h"
 #include "effect/SceneAssets.h"
-#include "support/AssetTable.h"
 #include "support/FakeClock.h"
+#include "support/LinkedArt.h"
+#include "support/PixelKinds.h"
 #include "x11/OffscreenGL.h"
 #include "x11/PrivateDisplay.h"
+
+#include "SceneFrames.h"
 
 namespace {
 
 constexpr int kWidth = 320, kHeight = 240;
-constexpr float kFrame = 1.0f / 30.0f;
 constexpr std::uint32_t kSeed = 20261222;
-
-// Every container of resources/ under its resource name, as the Linux
-// program links them.
-class LinkedArt {
- public:
-  const LinkedAssetSource& Source() const { return source_; }
-
- private:
-  static std::vector<std::vector<std::uint8_t>> ReadFiles() {
-    std::vector<std::vector<std::uint8_t>> files;
-    for (const ExpectedAsset& asset : kExpectedAssets) {
-      std::ifstream file(std::string(DRZ_RESOURCES_DIR) + "/" + asset.file, std::ios::binary);
-      files.emplace_back(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
-    }
-    return files;
-  }
-  static std::vector<LinkedAsset> Table(const std::vector<std::vector<std::uint8_t>>& files) {
-    std::vector<LinkedAsset> table;
-    for (std::size_t i = 0; i < files.size(); ++i) {
-      table.push_back({kExpectedAssets[i].name, files[i].data(), static_cast<std::uint32_t>(files[i].size())});
-    }
-    return table;
-  }
-
-  const std::vector<std::vector<std::uint8_t>> files_ = ReadFiles();
-  const std::vector<LinkedAsset> table_ = Table(files_);
-  const LinkedAssetSource source_{table_};
-};
 
 struct PixelShares {
   double green = 0;   // glyph pixels
@@ -78,12 +48,7 @@ class SceneDraw : public ::testing::Test {
     scene.Resize(kWidth, kHeight);
   }
   void Frames(GlyphRainScene& scene, int count, const FrameOverlays& overlays = {}) {
-    for (int i = 0; i < count; ++i) {
-      clock_.AdvanceSeconds(kFrame);
-      scene.Advance(kFrame);
-      assets_.ClearPicture(options_.hallucinogenic != 0);
-      scene.Draw(overlays);
-    }
+    DrawFrames(scene, assets_, clock_, count, overlays);
   }
 
   // Shares of pixels in a region given as fractions of the picture (y from the bottom).
@@ -96,9 +61,9 @@ class SceneDraw : public ::testing::Test {
         const std::uint8_t* p = &rgba[static_cast<std::size_t>((y * kWidth + x) * 4)];
         const int r = p[0], g = p[1], b = p[2];
         ++n;
-        if (g > r + 30 && g > b + 30 && g > 70) s.green += 1;
-        if (g > 200 && r > 140 && b > 150) s.bright += 1;
-        if (r + g + b < 12) s.black += 1;
+        if (IsGlyphGreen(r, g, b)) s.green += 1;
+        if (IsBright(r, g, b)) s.bright += 1;
+        if (IsNoiseBlack(r, g, b)) s.black += 1;
       }
     }
     s.green /= n;
@@ -171,12 +136,7 @@ TEST_F(SceneDraw, ASeededSceneReplaysExactly) {
     GlyphRainScene scene(options_, colors_, clock, assets_);
     Start(scene, seed);
     clock.AdvanceSeconds(9.0);
-    for (int i = 0; i < 60; ++i) {
-      clock.AdvanceSeconds(kFrame);
-      scene.Advance(kFrame);
-      assets_.ClearPicture(false);
-      scene.Draw({});
-    }
+    DrawFrames(scene, assets_, clock, 60);
     return gl_.Pixels();
   };
   const std::vector<std::uint8_t> first = draw(kSeed);
