@@ -1,5 +1,6 @@
 #include "xhack/CommandLine.h"
 
+#include <cctype>
 #include <cerrno>
 #include <cmath>
 #include <cstdint>
