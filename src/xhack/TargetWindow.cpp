@@ -6,6 +6,8 @@
 
 #include <cstdio>
 
+#include "xhack/WindowProperty.h"
+
 namespace {
 
 constexpr unsigned kOwnWindowWidth = 800;
@@ -39,28 +41,13 @@ std::string WindowText(Window window) {
 }
 
 // The window a desktop draws its background into instead of the root, if it
-// has one: a child of the root whose __SWM_VROOT property names it.
+// has one: a top-level window whose __SWM_VROOT property names it.
 Window VirtualRoot(Display* display, Window root) {
   const Atom vroot = XInternAtom(display, "__SWM_VROOT", False);
-  Window rootReturn = 0, parent = 0;
-  Window* children = nullptr;
-  unsigned count = 0;
-  Window found = root;
-  if (XQueryTree(display, root, &rootReturn, &parent, &children, &count) == 0) return root;
-  for (unsigned i = 0; i < count && found == root; ++i) {
-    Atom type = None;
-    int format = 0;
-    unsigned long items = 0, after = 0;
-    unsigned char* data = nullptr;
-    if (XGetWindowProperty(display, children[i], vroot, 0, 1, False, XA_WINDOW, &type, &format, &items, &after,
-                           &data) == Success &&
-        type == XA_WINDOW && format == 32 && items == 1 && data != nullptr) {
-      found = *reinterpret_cast<Window*>(data);
-    }
-    if (data != nullptr) XFree(data);
+  for (const Window window : TopLevelWindows(display)) {
+    if (const std::optional<unsigned long> named = OneValueProperty(display, window, vroot, XA_WINDOW)) return *named;
   }
-  if (children != nullptr) XFree(children);
-  return found;
+  return root;
 }
 
 // The visual of an existing window, if OpenGL can draw in it.

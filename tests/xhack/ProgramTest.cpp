@@ -5,6 +5,7 @@
 // GoogleTest comes before Xlib, whose None macro would rename one of its types.
 #include <gtest/gtest.h>
 // clang-format off
+#include <X11/Xatom.h>
 #include <X11/Xlib.h>
 // clang-format on
 #include <signal.h>
@@ -130,6 +131,22 @@ TEST(DrizzletWindow, StopsCleanlyOnSigint) {
   const std::optional<int> status = program.WaitForExit(kStopSeconds + 5.0);
   ASSERT_TRUE(status.has_value());
   EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 0) << program.Stderr();
+}
+
+// A desktop that draws its background into a virtual root (a top-level
+// window named by its __SWM_VROOT property) gets the rain there with -root.
+TEST(DrizzletRoot, DrawsIntoTheVirtualRootOfADesktop) {
+  XServer server = XServer::Xvfb("800x600x24");
+  ASSERT_TRUE(server.Started());
+  Display* display = server.Get();
+  const Window desktop = MakeWindow(display, 400, 300);
+  const long named = static_cast<long>(desktop);
+  XChangeProperty(display, desktop, XInternAtom(display, "__SWM_VROOT", False), XA_WINDOW, 32, PropModeReplace,
+                  reinterpret_cast<const unsigned char*>(&named), 1);
+  XSync(display, False);
+  ChildProcess program(Command({"-root"}), server.Name());
+  ASSERT_TRUE(WaitFor([&] { return ShowsScene(display, desktop, 0, 0, 400, 300); }, kStartSeconds)) << program.Stderr();
+  ExpectCleanStopOnSigterm(program);
 }
 
 // The root window of a desktop of two monitors (1280 x 1024 and 1024 x 768

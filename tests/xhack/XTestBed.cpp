@@ -14,6 +14,7 @@
 #include <thread>
 
 #include "support/PixelKinds.h"
+#include "xhack/WindowProperty.h"
 
 extern char** environ;
 
@@ -214,25 +215,10 @@ std::optional<PixelShare> ReadPixels(Display* display, Window window, int left, 
 
 Window WindowOfProcess(Display* display, pid_t pid) {
   const Atom pidAtom = XInternAtom(display, "_NET_WM_PID", False);
-  Window root = 0, parent = 0;
-  Window* children = nullptr;
-  unsigned count = 0;
-  Window found = 0;
-  if (XQueryTree(display, DefaultRootWindow(display), &root, &parent, &children, &count) == 0) return 0;
-  for (unsigned i = 0; i < count && found == 0; ++i) {
-    Atom type = None;
-    int format = 0;
-    unsigned long items = 0, after = 0;
-    unsigned char* data = nullptr;
-    if (XGetWindowProperty(display, children[i], pidAtom, 0, 1, False, XA_CARDINAL, &type, &format, &items, &after,
-                           &data) == Success &&
-        data != nullptr && items == 1 && static_cast<pid_t>(*reinterpret_cast<long*>(data)) == pid) {
-      found = children[i];
-    }
-    if (data != nullptr) XFree(data);
+  for (const Window window : TopLevelWindows(display)) {
+    if (OneValueProperty(display, window, pidAtom, XA_CARDINAL) == static_cast<unsigned long>(pid)) return window;
   }
-  if (children != nullptr) XFree(children);
-  return found;
+  return 0;
 }
 
 std::string DrizzletPath() { return DRZ_DRIZZLET; }

@@ -3,7 +3,11 @@ picks its own display number, screenshots of its root window and the share
 of rain-green pixels in them."""
 import os
 import subprocess
+import sys
 import time
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "e2e", "effect"))
+from rain_screens import Image  # noqa: E402
 
 
 class Xvfb:
@@ -49,17 +53,8 @@ class Xvfb:
                              check=True, capture_output=True, timeout=60).stdout
         if path:
             subprocess.run(["convert", "ppm:-", path], input=raw, check=True, timeout=60)
-        fields, pos = [], 0
-        while len(fields) < 4:
-            while raw[pos:pos + 1].isspace():
-                pos += 1
-            end = pos
-            while not raw[end:end + 1].isspace():
-                end += 1
-            fields.append(raw[pos:end])
-            pos = end
-        width, height = int(fields[1]), int(fields[2])
-        return width, height, raw[pos + 1:pos + 1 + width * height * 3]
+        image = Image.from_ppm(raw)
+        return image.width, image.height, image.pixels
 
 
 # Mesa's software rasteriser starts a thread per processor; two are plenty for
