@@ -3,6 +3,7 @@
 #include <iterator>
 
 #include "config/DialogIds.h"
+#include "effect/EffectOptionRanges.h"
 #include "effect/EffectOptions.h"
 
 namespace {
@@ -22,8 +23,8 @@ constexpr StoredOption kEffectOptions[] = {
     DRZ_NUMBER_OPTION(9, E, hallucinogenic, 0, IDC_HALLUCINOGENIC),
     DRZ_NUMBER_OPTION(10, E, glyphRotation, 0, IDC_GLYPH_ROTATION),
     DRZ_NUMBER_OPTION(11, E, characterSet, 0, IDC_CHARACTER_SET),
-    DRZ_RANGED_OPTION(12, E, fallSpeed, 1.0, 0.0, 10.0, IDC_FALL_SPEED),
-    DRZ_RANGED_OPTION(13, E, zoomSpeed, 10.0, -100.0, 100.0, IDC_ZOOM_SPEED),
+    DRZ_RANGED_OPTION(12, E, fallSpeed, 1.0, kFallSpeedRule.minimum, kFallSpeedRule.maximum, IDC_FALL_SPEED),
+    DRZ_RANGED_OPTION(13, E, zoomSpeed, 10.0, kZoomSpeedRule.minimum, kZoomSpeedRule.maximum, IDC_ZOOM_SPEED),
     DRZ_TEXT_OPTION(14, E, messageLine1, DefaultMessageLine1, IDC_MESSAGE_LINE1),
     DRZ_TEXT_OPTION(15, E, messageLine2, DefaultMessageLine2, IDC_MESSAGE_LINE2),
 };

@@ -15,6 +15,7 @@
 #include "config/DialogUtility.h"
 #include "config/WindowMessages.h"
 #include "effect/CharacterSets.h"
+#include "effect/EffectOptionRanges.h"
 #include "effect/EffectOptionTable.h"
 #include "effect/GlyphRainSaver.h"
 
@@ -26,13 +27,11 @@ constexpr int kSwatches[] = {IDC_BASE_COLOR, IDC_HIGHLIGHT_COLOR, IDC_BACKGROUND
 constexpr WORD kSelectionConfirmed = CBN_SELENDOK;
 constexpr WORD kEditUpdate = EN_UPDATE;
 
-const char* const kGlyph3DLabels[] = {"Disable", "Enabled", "Mirrory", nullptr};
-
-// The character sets' names in list order, ended by null as FillCombo reads them.
-std::array<const char*, kCharacterSetCount + 1> CharacterSetLabels() {
-  std::array<const char*, kCharacterSetCount + 1> labels{};
-  for (std::int32_t set = 0; set < kCharacterSetCount; ++set)
-    labels[static_cast<std::size_t>(set)] = CharacterSetLabel(set);
+// A list's names in order, ended by null as FillCombo reads them.
+template <std::size_t Count>
+std::array<const char*, Count + 1> ComboLabels(const char* (*label)(std::int32_t)) {
+  std::array<const char*, Count + 1> labels{};
+  for (std::size_t item = 0; item < Count; ++item) labels[item] = label(static_cast<std::int32_t>(item));
   return labels;
 }
 
@@ -85,13 +84,6 @@ COLORREF* ColorOfSwatch(EffectOptions& o, int control) {
   }
 }
 
-// A float option's slider: the range its row of the option table states, at
-// `scale` slider steps per unit.
-SliderRule FloatSliderRule(int control, float scale) {
-  const StoredOption& option = *OptionOfControl(EffectOptionTable(), control);
-  return {static_cast<float>(option.minimum), static_cast<float>(option.maximum), scale};
-}
-
 char* MessageOfField(EffectOptions& o, int control) {
   if (control == IDC_MESSAGE_LINE1) return o.messageLine1;
   return control == IDC_MESSAGE_LINE2 ? o.messageLine2 : nullptr;
@@ -110,11 +102,9 @@ INT_PTR GlyphRainSaver::AddSettingsPages(HWND, UINT message, WPARAM, LPARAM) {
 
 void GlyphRainSaver::BindSliders(HWND page) {
   sliders_.Clear();
-  sliders_.Add({page, IDC_DENSITY, IDC_DENSITY_TEXT, {0.0f, 30000.0f, 1.0f}, nullptr, &options.density, ""});
-  sliders_.Add({page, IDC_FALL_SPEED, IDC_FALL_SPEED_TEXT, FloatSliderRule(IDC_FALL_SPEED, 10.0f), &options.fallSpeed,
-                nullptr, ""});
-  sliders_.Add({page, IDC_ZOOM_SPEED, IDC_ZOOM_SPEED_TEXT, FloatSliderRule(IDC_ZOOM_SPEED, 1.0f), &options.zoomSpeed,
-                nullptr, ""});
+  sliders_.Add({page, IDC_DENSITY, IDC_DENSITY_TEXT, kDensityRule, nullptr, &options.density, ""});
+  sliders_.Add({page, IDC_FALL_SPEED, IDC_FALL_SPEED_TEXT, kFallSpeedRule, &options.fallSpeed, nullptr, ""});
+  sliders_.Add({page, IDC_ZOOM_SPEED, IDC_ZOOM_SPEED_TEXT, kZoomSpeedRule, &options.zoomSpeed, nullptr, ""});
 }
 
 void GlyphRainSaver::LoadPageControls() {
@@ -142,8 +132,11 @@ INT_PTR GlyphRainSaver::SettingsPageProc(HWND window, UINT message, WPARAM wPara
     case WM_PAGEINIT:
       BindSliders(page);
       sliders_.ApplyAll();
-      FillCombo(page, IDC_CHARACTER_SET, CharacterSetLabels().data(), options.characterSet);
-      FillCombo(page, IDC_GLYPH_3D, kGlyph3DLabels, options.glyph3DMode);
+      FillCombo(page, IDC_CHARACTER_SET,
+                ComboLabels<static_cast<std::size_t>(kCharacterSetCount)>(CharacterSetLabel).data(),
+                options.characterSet);
+      FillCombo(page, IDC_GLYPH_3D, ComboLabels<static_cast<std::size_t>(kGlyph3DModeCount)>(Glyph3DModeLabel).data(),
+                options.glyph3DMode);
       AttachTooltips(page);
       LoadPageControls();
       return 0;
