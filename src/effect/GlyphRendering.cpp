@@ -135,12 +135,15 @@ void GlyphRainScene::DrawFlatPass(const Matrix4& view) {
     DrawFlatGlyph(m, cell);
     if (cell.spark) {
       FlushFlatBatch();
+      Mark(FramePart::FlatGlyphs);
       render_.LoadMatrix(&m);
       DrawSpark(cell, &assets_.glyphAtlas);
+      Mark(FramePart::Sparks);
     }
   }
   FlushFlatBatch();
   render_.PopAttributes();
+  Mark(FramePart::FlatGlyphs);
 }
 
 // Meshes in their colour, or, in "Mirrory" mode, textured with the
@@ -156,7 +159,12 @@ void GlyphRainScene::Draw3DPass(const Matrix4& view) {
     render_.LoadMatrix(&m);
     render_.SetColor(cell.color[0], cell.color[1], cell.color[2], cell.alpha);
     render_.DrawMesh(assets_.glyphMeshes.MeshAt(static_cast<std::uint32_t>(streams_.MeshOf(cell))));
-    if (cell.spark) DrawSpark(cell, mirrory ? &assets_.reflectionMap : nullptr);
+    if (cell.spark) {
+      Mark(FramePart::Meshes);
+      DrawSpark(cell, mirrory ? &assets_.reflectionMap : nullptr);
+      Mark(FramePart::Sparks);
+    }
   }
   render_.PopAttributes();
+  Mark(FramePart::Meshes);
 }

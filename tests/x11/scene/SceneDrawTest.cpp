@@ -8,16 +8,13 @@
 
 #include <cstdint>
 #include <cstring>
-#include <fstream>
-#include <iterator>
-#include <string>
 #include <vector>
 
 #include "assets/LinkedAssetSource.h"
 #include "effect/GlyphRainScene.h"
 #include "effect/SceneAssets.h"
-#include "support/AssetTable.h"
 #include "support/FakeClock.h"
+#include "support/ResourceArt.h"
 #include "x11/OffscreenGL.h"
 #include "x11/PrivateDisplay.h"
 
@@ -26,34 +23,6 @@ namespace {
 constexpr int kWidth = 320, kHeight = 240;
 constexpr float kFrame = 1.0f / 30.0f;
 constexpr std::uint32_t kSeed = 20261222;
-
-// Every container of resources/ under its resource name, as the Linux
-// program links them.
-class LinkedArt {
- public:
-  const LinkedAssetSource& Source() const { return source_; }
-
- private:
-  static std::vector<std::vector<std::uint8_t>> ReadFiles() {
-    std::vector<std::vector<std::uint8_t>> files;
-    for (const ExpectedAsset& asset : kExpectedAssets) {
-      std::ifstream file(std::string(DRZ_RESOURCES_DIR) + "/" + asset.file, std::ios::binary);
-      files.emplace_back(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
-    }
-    return files;
-  }
-  static std::vector<LinkedAsset> Table(const std::vector<std::vector<std::uint8_t>>& files) {
-    std::vector<LinkedAsset> table;
-    for (std::size_t i = 0; i < files.size(); ++i) {
-      table.push_back({kExpectedAssets[i].name, files[i].data(), static_cast<std::uint32_t>(files[i].size())});
-    }
-    return table;
-  }
-
-  const std::vector<std::vector<std::uint8_t>> files_ = ReadFiles();
-  const std::vector<LinkedAsset> table_ = Table(files_);
-  const LinkedAssetSource source_{table_};
-};
 
 struct PixelShares {
   double green = 0;   // glyph pixels
@@ -109,7 +78,7 @@ class SceneDraw : public ::testing::Test {
 
   PrivateDisplay display_{64, 64};
   OffscreenGL gl_{display_.Name().c_str(), kWidth, kHeight};
-  LinkedArt art_;
+  ResourceArt art_{DRZ_RESOURCES_DIR};
   FakeClock clock_;
   EffectOptions options_;
   ColorVectors colors_{};
