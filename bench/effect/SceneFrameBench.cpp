@@ -8,14 +8,19 @@
 // queued is charged to it. --pace=30 runs the loop paced as the saver does
 // and prints the processor time the whole process used (the renderer's
 // threads included). --checksum prints a hash of the last picture, the same
-// before and after a change that must not alter what is drawn.
+// before and after a change that must not alter what is drawn; --picture
+// writes it. Under callgrind (LP_NUM_THREADS=0 keeps the rasteriser on the
+// one thread it follows) the measured frames and the floor are dumped as
+// profiles of their own, for instruction counts the machine's load does
+// not change.
 //
 //   build/release/bench/effect/scene_bench [--width=1920] [--height=1080]
 //       [--density=10000] [--frames=300] [--glyph3d=1] [--sparks=1]
 //       [--noise=1] [--lines=1] [--rotation=0] [--dt=0.016667] [--seed=N]
-//       [--parts] [--pace=FPS] [--checksum]
+//       [--parts] [--pace=FPS] [--checksum] [--picture=last.ppm]
 #include <GL/gl.h>
 #include <time.h>
+#include <valgrind/callgrind.h>
 
 #include <array>
 #include <cstdint>
@@ -50,6 +55,7 @@ struct BenchOptions {
   bool parts = false;
   double pace = 0;  // frames per second; 0 = as fast as it goes
   bool checksum = false;
+  std::string picture;  // where the last picture is written, as PPM
 };
 
 bool ReadOption(const char* arg, const char* name, std::string& value) {
@@ -87,6 +93,7 @@ bool ParseOptions(int argc, char** argv, BenchOptions& o) {
     if (ReadOption(argv[i], "--pace", value)) o.pace = std::atof(value.c_str()), known = true;
     if (ReadOption(argv[i], "--parts", value)) o.parts = true, known = true;
     if (ReadOption(argv[i], "--checksum", value)) o.checksum = true, known = true;
+    if (ReadOption(argv[i], "--picture", value)) o.picture = value, known = true;
     if (!known) {
       std::fprintf(stderr, "unknown option %s\n", argv[i]);
       return false;
@@ -151,14 +158,29 @@ class Pacer {
   timespec next_{};
 };
 
-std::uint64_t PictureHash(int width, int height) {
-  std::vector<std::uint8_t> rgba(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4);
+// The back buffer, R G B per pixel, bottom row first.
+std::vector<std::uint8_t> BackBuffer(int width, int height) {
+  std::vector<std::uint8_t> rgb(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 3);
   glPixelStorei(GL_PACK_ALIGNMENT, 1);
   glReadBuffer(GL_BACK);
-  glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
+  glReadPixels(0, 0, width, height, GL_RGB, GL_UNSIGNED_BYTE, rgb.data());
+  return rgb;
+}
+
+std::uint64_t PictureHash(const std::vector<std::uint8_t>& rgb) {
   std::uint64_t hash = 1469598103934665603ull;  // FNV-1a
-  for (std::uint8_t byte : rgba) hash = (hash ^ byte) * 1099511628211ull;
+  for (std::uint8_t byte : rgb) hash = (hash ^ byte) * 1099511628211ull;
   return hash;
+}
+
+// A binary PPM, top row first.
+void WritePicture(const std::string& path, const std::vector<std::uint8_t>& rgb, int width, int height) {
+  FILE* file = std::fopen(path.c_str(), "wb");
+  if (!file) return;
+  std::fprintf(file, "P6\n%d %d\n255\n", width, height);
+  const auto row = static_cast<std::size_t>(width) * 3;
+  for (int y = height - 1; y >= 0; --y) std::fwrite(&rgb[static_cast<std::size_t>(y) * row], 1, row, file);
+  std::fclose(file);
 }
 
 struct CellCounts {
@@ -229,12 +251,12 @@ class SceneRun {
   }
 
   // The last frame, read back before it is presented.
-  std::uint64_t HashedFrame() {
+  std::vector<std::uint8_t> ReadFrame() {
     Step();
     DrawPicture();
-    const std::uint64_t hash = PictureHash(o_.width, o_.height);
+    std::vector<std::uint8_t> rgb = BackBuffer(o_.width, o_.height);
     window_.Swap();
-    return hash;
+    return rgb;
   }
 
   const GlyphStreams& Streams() const { return scene_.Streams(); }
@@ -294,8 +316,8 @@ Timing TimeFloor(const BenchOptions& o, GlxWindow& window) {
 }
 
 void PrintRate(const char* what, const Timing& t, int frames) {
-  std::printf("%-22s %8.3f ms/frame %8.1f fps   CPU %5.1f%% of one core\n", what, 1e3 * t.wall / frames,
-              frames / t.wall, 100.0 * t.processor / t.wall);
+  std::printf("%-22s %8.3f ms/frame %8.1f fps   CPU %5.1f%% of one core, %7.3f ms per frame\n", what,
+              1e3 * t.wall / frames, frames / t.wall, 100.0 * t.processor / t.wall, 1e3 * t.processor / frames);
 }
 
 int Run(const BenchOptions& o) {
@@ -321,8 +343,11 @@ int Run(const BenchOptions& o) {
               o.height, o.density, o.glyph3D, o.sparks, o.noise, o.lines, o.frames,
               o.pace > 0 ? (", paced at " + std::to_string(o.pace) + " fps").c_str() : "");
 
+  CALLGRIND_ZERO_STATS;
   const Timing scene = TimeFrames(o.frames, o.pace, [&] { run.Frame(); });
+  CALLGRIND_DUMP_STATS_AT("scene frames");
   const Timing floor = TimeFloor(o, window);
+  CALLGRIND_DUMP_STATS_AT("floor frames");
   PrintRate("scene", scene, o.frames);
   PrintRate("floor (clear + swap)", floor, o.frames);
   const CellCounts cells = CountCells(run.Streams());
@@ -340,7 +365,11 @@ int Run(const BenchOptions& o) {
       std::printf("  %-12s %8.4f ms\n", kPartNames[p], 1e3 * probe.Seconds(p) / o.frames);
     }
   }
-  if (o.checksum) std::printf("picture hash %016llx\n", static_cast<unsigned long long>(run.HashedFrame()));
+  if (o.checksum || !o.picture.empty()) {
+    const std::vector<std::uint8_t> rgb = run.ReadFrame();
+    std::printf("picture hash %016llx\n", static_cast<unsigned long long>(PictureHash(rgb)));
+    if (!o.picture.empty()) WritePicture(o.picture, rgb, o.width, o.height);
+  }
   return 0;
 }
 
