@@ -5,7 +5,10 @@
 // depth-tested: flat glyphs blend in the order of the sorted cell list and
 // meshes rely on back-face culling. Flat glyphs between two sparks are sent
 // as one batch of eye-space quads, which draws the same picture as one quad
-// per glyph with far fewer GL calls.
+// per glyph with far fewer GL calls. Glyph and spark quads are cut to the
+// part of their texture that shows, and fragments of alpha 0 are dropped
+// by the alpha test before blending: either way those fragments would have
+// left their pixels as they were.
 #include "assets/OpenGL.h"
 
 #include "effect/AtlasCell.h"
@@ -13,7 +16,6 @@
 
 namespace {
 constexpr float kViewPullBack = 300.0f;  // the view moves the scene this far back toward the eye
-constexpr float kGlyphHalf = 5.0f;       // flat glyph quad: 10 x 10 scene units
 constexpr float kSparkOpacity = 0.5f;
 
 // A cell shows once its delay has run out. One whose opacity is 0 or below
@@ -25,6 +27,14 @@ bool IsVisible(const GlyphCell& cell) { return cell.delay <= 0 && cell.alpha > 0
 void SetTexGen(RenderContext& rc, bool on) {
   rc.SetCapability(GL_TEXTURE_GEN_S, on);
   rc.SetCapability(GL_TEXTURE_GEN_T, on);
+}
+
+// Fragments of alpha 0 are not blended; they could not change a pixel. The
+// caller has saved the enable bits; the reference value stays set, and
+// nothing else in the system turns the alpha test on.
+void DropTransparentFragments(RenderContext& rc) {
+  glAlphaFunc(GL_GREATER, 0.0f);
+  rc.SetCapability(GL_ALPHA_TEST, true);
 }
 
 // What the two glyph passes differ in; everything else they set alike.
@@ -102,9 +112,10 @@ void GlyphRainScene::FlushFlatBatch() {
 // Adds the glyph to the batch, drawing the batch first when it is full.
 void GlyphRainScene::DrawFlatGlyph(const Matrix4& m, const GlyphCell& cell) {
   FlatGlyphBatch& batch = *assets_.flatBatch;
-  if (!batch.Add(m, kGlyphHalf, AtlasCell(cell.symbol), cell.color, cell.alpha)) {
+  const GlyphQuad& quad = assets_.GlyphQuadOf(cell.symbol);
+  if (!batch.Add(m, quad, cell.color, cell.alpha)) {
     FlushFlatBatch();
-    batch.Add(m, kGlyphHalf, AtlasCell(cell.symbol), cell.color, cell.alpha);
+    batch.Add(m, quad, cell.color, cell.alpha);
   }
 }
 
@@ -117,6 +128,7 @@ void GlyphRainScene::DrawSpark(const GlyphCell& cell, Texture* passTexture) {
   render_.SetCapability(GL_TEXTURE_2D, true);
   render_.SetCapability(GL_LIGHTING, false);
   SetTexGen(render_, false);
+  DropTransparentFragments(render_);
   render_.BindTexture(&assets_.spark);
   render_.DrawMesh(&assets_.sparkQuad);
   if (passTexture) render_.BindTexture(passTexture);
@@ -127,6 +139,7 @@ void GlyphRainScene::DrawSpark(const GlyphCell& cell, Texture* passTexture) {
 // so the glyphs gathered so far go first.
 void GlyphRainScene::DrawFlatPass(const Matrix4& view) {
   BeginGlyphPass(render_, {.sphereMapping = false, .texturing = true, .culling = false});
+  DropTransparentFragments(render_);
   render_.BindTexture(&assets_.glyphAtlas);
 
   for (const GlyphCell& cell : streams_.Cells()) {
