@@ -301,14 +301,14 @@ Timing TimeFrames(int frames, double pace, FrameFunction frame) {
   return {WallSeconds() - wall, ProcessorSeconds() - processor};
 }
 
-// The floor: a frame that clears colour and depth as the scene's does, and swaps.
+// The floor: a frame that clears the colour buffer, as the scene's does, and swaps.
 Timing TimeFloor(const BenchOptions& o, GlxWindow& window) {
   for (int i = 0; i < o.warmupFrames; ++i) {
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glClear(GL_COLOR_BUFFER_BIT);
     window.Swap();
   }
   const Timing t = TimeFrames(o.frames, o.pace, [&] {
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glClear(GL_COLOR_BUFFER_BIT);
     window.Swap();
   });
   glFinish();

@@ -46,10 +46,7 @@ void GlyphRainScene::Advance(float dt) {
 
 // Backdrop, glyphs, then the 2D layers, each from the fixed state of the context.
 void GlyphRainScene::Draw(const FrameOverlays& overlays) {
-  if (options_.hallucinogenic != 0) {
-    DrawFadeQuad();
-    glClear(GL_DEPTH_BUFFER_BIT);
-  }
+  if (options_.hallucinogenic != 0) DrawFadeQuad();
   glLoadIdentity();
 
   if (options_.backgroundNoise != 0) {

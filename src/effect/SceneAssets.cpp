@@ -102,7 +102,7 @@ void SceneAssets::ReleaseContext() {
 
 void SceneAssets::ClearPicture(bool trails) {
   if (!trails || freshBuffers_ > 0) {
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glClear(GL_COLOR_BUFFER_BIT);
     if (freshBuffers_ > 0) --freshBuffers_;
   }
 }

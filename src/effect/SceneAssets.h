@@ -52,10 +52,13 @@ class SceneAssets {
   // viewport's shape), planes at 1 and 2500; the model-view matrix stays current.
   void UseGlyphProjection();
 
-  // Clears colour and depth before a picture; with trails the colour buffer
-  // is kept (each scene fades it), except in the first pictures of a context,
-  // so that its buffers start cleared and the parts between viewports never
-  // show anything else.
+  // Clears the colour buffer before a picture; with trails it is kept (each
+  // scene fades it), except in the first pictures of a context, so that its
+  // buffers start cleared and the parts between viewports never show
+  // anything else. The depth buffer is never cleared: nothing is drawn with
+  // the depth test on (which also keeps depth from being written), so its
+  // contents cannot reach a pixel, and clearing it would cost a pass over
+  // the whole buffer in every picture.
   void ClearPicture(bool trails);
 
   // The quad of a flat glyph (10 x 10 units) showing an atlas cell: the
