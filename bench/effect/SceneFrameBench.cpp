@@ -34,7 +34,7 @@
 #include "effect/GlyphRainScene.h"
 #include "effect/SceneAssets.h"
 #include "support/FakeClock.h"
-#include "support/ResourceArt.h"
+#include "support/LinkedArt.h"
 #include "x11/PrivateDisplay.h"
 
 namespace {
@@ -331,7 +331,7 @@ int Run(const BenchOptions& o) {
     std::fprintf(stderr, "no GLX window\n");
     return 1;
   }
-  const ResourceArt art(DRZ_RESOURCES_DIR);
+  const LinkedArt art;
   SceneRun run(o, art.Source(), window);
   if (!run.Start()) {
     std::fprintf(stderr, "the scene did not start\n");

@@ -9,18 +9,17 @@
 // blend factors and the texture mode as the overlay set them.
 //
 // Two queries are seams a test can replace (SetSeams): the maximum texture
-// size (GL_MAX_TEXTURE_SIZE by default) and the debugger output the
-// rescaling trace goes to (the platform's debug trace by default).
+// size (GL_MAX_TEXTURE_SIZE by default) and where the rescaling trace goes
+// (the platform's debug trace by default).
 //
 // It needs no Windows header: the drawing runs on any OpenGL 1.1 context.
 
 #include <functional>
 
 #include "assets/AssetSource.h"
-#include "assets/OpenGL.h"
-
 #include "assets/Matrix4.h"
 #include "assets/Mesh.h"
+#include "assets/OpenGL.h"
 #include "assets/Texture.h"
 #include "assets/TextureCache.h"
 

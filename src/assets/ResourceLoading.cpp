@@ -4,7 +4,6 @@
 #include <new>
 
 #include "COMMON/OwnedHandle.h"
-#include "assets/ModuleAssetSource.h"
 #include "assets/ResourceContainer.h"
 
 namespace {
@@ -33,8 +32,13 @@ bool FindAssetResource(HMODULE module, const char* name, const std::uint8_t*& by
 }
 
 HRESULT LoadFromModuleResource(HMODULE module, SerializableObject* object, const char* name) {
+  const std::uint8_t* bytes = nullptr;
+  std::uint32_t size = 0;
+  if (!FindAssetResource(module, name, bytes, size)) {
+    return E_FAIL;
+  }
   // Resource memory belongs to the module and is never freed.
-  return LoadEmbeddedAsset(ModuleAssetSource(module), object, name);
+  return DecodeContainer(object, bytes, size);
 }
 
 HRESULT ReadWholeFile(const char* path, std::unique_ptr<std::uint8_t[]>& buffer, std::uint32_t& size) {

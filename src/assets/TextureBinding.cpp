@@ -1,9 +1,8 @@
 #include "assets/TextureBinding.h"
 
-#include "assets/OpenGL.h"
-
 #include <cstdio>
 
+#include "assets/OpenGL.h"
 #include "assets/RenderContext.h"
 #include "assets/RescaleTexture.h"
 

@@ -1,7 +1,6 @@
 #include "effect/GlyphRainSaver.h"
 
 #include "assets/ModuleAssetSource.h"
-#include "assets/OpenGL.h"
 #include "config/SettingsStore.h"
 #include "effect/CharacterSets.h"
 #include "effect/EffectOptionTable.h"
@@ -11,9 +10,8 @@ GlyphRainSaver::GlyphRainSaver(const ClockSource& clock, std::optional<std::uint
     : clock_(clock),
       seed_(seed),
       frameClock_(clock),
-      frameRate_(clock),
       assets_(ProgramAssetSource()),
-      scene_(options, colors, clock, assets_) {
+      scenes_(options, colors, clock, assets_) {
   SetDefaults(nullptr, 0);
 }
 
@@ -36,7 +34,7 @@ int GlyphRainSaver::PersistOptions(HWND, bool save, HKEY key, int group, int fir
 HRESULT GlyphRainSaver::CreateScene(HWND window, HDC dc) {
   const HRESULT loaded = assets_.Load(GroupOfCharacterSet(options.characterSet));
   if (FAILED(loaded)) return loaded;
-  const HRESULT built = scene_.Build(seed_ ? *seed_ : clock_.TickCount());
+  const HRESULT built = scenes_.Build(seed_ ? *seed_ : clock_.TickCount());
   if (FAILED(built)) return built;
   const HRESULT result = InitGL(window, dc);
   return FAILED(result) ? result : S_OK;
@@ -47,44 +45,38 @@ HRESULT GlyphRainSaver::AdvanceFrame(HWND window, HDC dc) {
   const auto dt = static_cast<float>(frame.ElapsedSeconds());
   frame.Restart();
 
-  scene_.Advance(dt);
+  scenes_.Advance(dt);
   RenderScene(window, dc);
   if (options.hallucinogenic != 0) RenderScene(window, dc);
   return S_OK;
 }
 
 // A new context replaces an earlier one (the run loop replaces the faded
-// window); every texture is uploaded into it.
+// window); every texture is uploaded into it. A monitor whose scene cannot
+// be built stays black, as in Resize.
 HRESULT GlyphRainSaver::InitGL(HWND window, HDC dc) {
-  FitViewports(window);
+  scenes_.Fit(WindowViewports(window));
   if (!glContext_.Release()) return E_FAIL;
   if (!glContext_.Create(dc)) return E_FAIL;
-  UseViewport(0);
+  scenes_.UseViewport(0);
   assets_.PrepareContext(colors);
   return S_OK;
 }
 
-// The whole picture is drawn once into each monitor's viewport; the first
-// viewport is the one the scene is sized to, and the others show it scaled.
+// Each monitor's own picture in its viewport, then one swap for the window.
 HRESULT GlyphRainSaver::RenderScene(HWND, HDC dc) {
   assets_.ClearPicture(options.hallucinogenic != 0);
   DateTimeTexts texts;
-  const FrameOverlays overlays = Overlays(texts);
-  for (std::size_t i = 0; i < viewports_.size(); ++i) {
-    UseViewport(i);
-    scene_.Draw(overlays);
-  }
-  if (viewports_.size() > 1) UseViewport(0);
+  scenes_.Draw(Overlays(texts));
   SwapBuffers(dc);
   return S_OK;
 }
 
-// One frame counted however many monitors show it; the date and time as the
-// user's locale writes them, left out when either cannot be formatted.
-FrameOverlays GlyphRainSaver::Overlays(DateTimeTexts& texts) {
+// The overlays the general options switch on, the date and time as the
+// user's locale writes them (left out when either cannot be formatted).
+FrameOverlays GlyphRainSaver::Overlays(DateTimeTexts& texts) const {
   FrameOverlays overlays;
   overlays.showFrameRate = general.showFrameRate != 0;
-  overlays.framesPerSecond = overlays.showFrameRate ? frameRate_.Count() : 0;
   if (general.showDateTime == 0) return overlays;
   SYSTEMTIME now{};
   GetLocalTime(&now);
@@ -98,30 +90,15 @@ FrameOverlays GlyphRainSaver::Overlays(DateTimeTexts& texts) {
 }
 
 HRESULT GlyphRainSaver::ShutdownGL(HWND, HDC) {
-  scene_.Resize(0, 0);
+  scenes_.ClearViewports();
   assets_.ReleaseContext();
   glContext_.Release();
   return S_OK;
 }
 
+// A monitor the window newly covers gets a scene of its own; a failure to
+// build one leaves that monitor black.
 void GlyphRainSaver::Resize(HWND window) {
-  FitViewports(window);
-  UseViewport(0);
-}
-
-// One viewport per monitor the window covers (one for the preview); the
-// scene is sized to the first.
-void GlyphRainSaver::FitViewports(HWND window) {
-  viewports_ = WindowViewports(window);
-  if (viewports_.empty()) {
-    scene_.Resize(0, 0);
-  } else {
-    scene_.Resize(viewports_.front().width, viewports_.front().height);
-  }
-}
-
-void GlyphRainSaver::UseViewport(std::size_t index) {
-  if (index >= viewports_.size()) return;
-  const Viewport& v = viewports_[index];
-  glViewport(v.x, v.y, v.width, v.height);
+  scenes_.Fit(WindowViewports(window));
+  scenes_.UseViewport(0);
 }

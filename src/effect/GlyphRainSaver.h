@@ -6,25 +6,23 @@
 // frame-rate and date/time overlays. It is the one main object of the program
 // and plugs into the host through the host's virtual operations.
 //
-// The scene (model and drawing) is portable and lives in its own files; this
-// class plugs it into the host: options and settings page, the GL context of
-// the run's window, the monitors' viewports, the frame clock and the
-// frame-rate count.
+// The scenes (model and drawing, one per monitor) are portable and live in
+// their own files; this class plugs them into the host: options and settings
+// page, the GL context of the run's window, the monitors it covers, the frame
+// clock and the texts of the overlays.
 
 #include <windows.h>
 
 #include <cstdint>
 #include <optional>
-#include <vector>
 
 #include "effect/EffectOptions.h"
 #include "effect/GlyphRainScene.h"
-#include "effect/OverlayTiming.h"
+#include "effect/MonitorScenes.h"
 #include "effect/SceneAssets.h"
 #include "effect/SliderBinding.h"
 #include "saver/ClockSource.h"
 #include "saver/GLContext.h"
-#include "saver/MonitorViewports.h"
 #include "saver/SaverHost.h"
 #include "saver/Stopwatch.h"
 
@@ -54,12 +52,14 @@ class GlyphRainSaver : public SaverHost {
   EffectOptions options;
   ColorVectors colors{};
 
-  // What the run has built, for tests and diagnostics.
-  const GlyphStreams& Streams() const { return scene_.Streams(); }
-  const RainLines& Lines() const { return scene_.Lines(); }
+  // What the run has built, for tests and diagnostics; the single-monitor
+  // accessors are the first monitor's.
+  const MonitorScenes& Scenes() const { return scenes_; }
+  const GlyphStreams& Streams() const { return scenes_.Scene(0).Streams(); }
+  const RainLines& Lines() const { return scenes_.Scene(0).Lines(); }
   const MeshSet& GlyphMeshes() const { return assets_.glyphMeshes; }
-  std::int32_t Width() const { return scene_.Width(); }
-  std::int32_t Height() const { return scene_.Height(); }
+  std::int32_t Width() const { return scenes_.Scene(0).Width(); }
+  std::int32_t Height() const { return scenes_.Scene(0).Height(); }
   bool HasGLContext() const { return glContext_.Holds(); }
 
  private:
@@ -71,20 +71,16 @@ class GlyphRainSaver : public SaverHost {
     char date[kFormatBuffer];
     char time[kFormatBuffer];
   };
-  FrameOverlays Overlays(DateTimeTexts& texts);
-  void FitViewports(HWND window);
-  void UseViewport(std::size_t index);
+  FrameOverlays Overlays(DateTimeTexts& texts) const;
 
   const ClockSource& clock_;
   const std::optional<std::uint32_t> seed_;
   FirstUseStopwatch frameClock_;  // time between two frames
-  FrameRateCounter frameRate_;
   SceneAssets assets_;
-  GlyphRainScene scene_;
+  MonitorScenes scenes_;
 
   SliderBindingList sliders_;  // the settings page's sliders, bound when the page is built
   bool loadingPage_ = false;   // the page's controls are being filled: their edits are no user's
 
-  GLContext glContext_;              // of the run's window, from InitGL to ShutdownGL
-  std::vector<Viewport> viewports_;  // one per monitor the window covers, the scene's first
+  GLContext glContext_;  // of the run's window, from InitGL to ShutdownGL
 };

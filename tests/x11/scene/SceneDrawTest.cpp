@@ -10,18 +10,19 @@
 #include <cstring>
 #include <vector>
 
-#include "assets/LinkedAssetSource.h"
 #include "effect/GlyphRainScene.h"
 #include "effect/SceneAssets.h"
 #include "support/FakeClock.h"
-#include "support/ResourceArt.h"
+#include "support/LinkedArt.h"
+#include "support/PixelKinds.h"
 #include "x11/OffscreenGL.h"
 #include "x11/PrivateDisplay.h"
+
+#include "SceneFrames.h"
 
 namespace {
 
 constexpr int kWidth = 320, kHeight = 240;
-constexpr float kFrame = 1.0f / 30.0f;
 constexpr std::uint32_t kSeed = 20261222;
 
 struct PixelShares {
@@ -47,12 +48,7 @@ class SceneDraw : public ::testing::Test {
     scene.Resize(kWidth, kHeight);
   }
   void Frames(GlyphRainScene& scene, int count, const FrameOverlays& overlays = {}) {
-    for (int i = 0; i < count; ++i) {
-      clock_.AdvanceSeconds(kFrame);
-      scene.Advance(kFrame);
-      assets_.ClearPicture(options_.hallucinogenic != 0);
-      scene.Draw(overlays);
-    }
+    DrawFrames(scene, assets_, clock_, count, overlays);
   }
 
   // Shares of pixels in a region given as fractions of the picture (y from the bottom).
@@ -65,9 +61,9 @@ class SceneDraw : public ::testing::Test {
         const std::uint8_t* p = &rgba[static_cast<std::size_t>((y * kWidth + x) * 4)];
         const int r = p[0], g = p[1], b = p[2];
         ++n;
-        if (g > r + 30 && g > b + 30 && g > 70) s.green += 1;
-        if (g > 200 && r > 140 && b > 150) s.bright += 1;
-        if (r + g + b < 12) s.black += 1;
+        if (IsGlyphGreen(r, g, b)) s.green += 1;
+        if (IsBright(r, g, b)) s.bright += 1;
+        if (IsNoiseBlack(r, g, b)) s.black += 1;
       }
     }
     s.green /= n;
@@ -78,7 +74,7 @@ class SceneDraw : public ::testing::Test {
 
   PrivateDisplay display_{64, 64};
   OffscreenGL gl_{display_.Name().c_str(), kWidth, kHeight};
-  ResourceArt art_{DRZ_RESOURCES_DIR};
+  LinkedArt art_;
   FakeClock clock_;
   EffectOptions options_;
   ColorVectors colors_{};
@@ -140,12 +136,7 @@ TEST_F(SceneDraw, ASeededSceneReplaysExactly) {
     GlyphRainScene scene(options_, colors_, clock, assets_);
     Start(scene, seed);
     clock.AdvanceSeconds(9.0);
-    for (int i = 0; i < 60; ++i) {
-      clock.AdvanceSeconds(kFrame);
-      scene.Advance(kFrame);
-      assets_.ClearPicture(false);
-      scene.Draw({});
-    }
+    DrawFrames(scene, assets_, clock, 60);
     return gl_.Pixels();
   };
   const std::vector<std::uint8_t> first = draw(kSeed);

@@ -1,7 +1,7 @@
 #pragma once
-// Every container of resources/ read from disk and held under its resource
-// name, as the Linux program links them: the art of native GL tests and
-// benchmarks.
+// Every container of resources/ under its resource name, read into memory
+// and held as a table of linked containers, the way the Linux program holds
+// its art. The test program defines DRZ_RESOURCES_DIR.
 
 #include <cstdint>
 #include <fstream>
@@ -12,19 +12,15 @@
 #include "assets/LinkedAssetSource.h"
 #include "support/AssetTable.h"
 
-class ResourceArt {
+class LinkedArt {
  public:
-  explicit ResourceArt(const std::string& folder) : files_(ReadFiles(folder)), table_(Table(files_)) {}
-  ResourceArt(const ResourceArt&) = delete;
-  ResourceArt& operator=(const ResourceArt&) = delete;
-
   const LinkedAssetSource& Source() const { return source_; }
 
  private:
-  static std::vector<std::vector<std::uint8_t>> ReadFiles(const std::string& folder) {
+  static std::vector<std::vector<std::uint8_t>> ReadFiles() {
     std::vector<std::vector<std::uint8_t>> files;
     for (const ExpectedAsset& asset : kExpectedAssets) {
-      std::ifstream file(folder + "/" + asset.file, std::ios::binary);
+      std::ifstream file(std::string(DRZ_RESOURCES_DIR) + "/" + asset.file, std::ios::binary);
       files.emplace_back(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
     }
     return files;
@@ -37,7 +33,7 @@ class ResourceArt {
     return table;
   }
 
-  const std::vector<std::vector<std::uint8_t>> files_;
-  const std::vector<LinkedAsset> table_;
+  const std::vector<std::vector<std::uint8_t>> files_ = ReadFiles();
+  const std::vector<LinkedAsset> table_ = Table(files_);
   const LinkedAssetSource source_{table_};
 };
