@@ -11,7 +11,6 @@
 // left their pixels as they were.
 #include "assets/OpenGL.h"
 
-#include "effect/AtlasCell.h"
 #include "effect/GlyphRainScene.h"
 
 namespace {
@@ -112,7 +111,7 @@ void GlyphRainScene::FlushFlatBatch() {
 // Adds the glyph to the batch, drawing the batch first when it is full.
 void GlyphRainScene::DrawFlatGlyph(const Matrix4& m, const GlyphCell& cell) {
   FlatGlyphBatch& batch = *assets_.flatBatch;
-  const GlyphQuad& quad = assets_.GlyphQuadOf(cell.symbol);
+  const GlyphQuad quad = assets_.GlyphQuadOf(cell.symbol);
   if (!batch.Add(m, quad, cell.color, cell.alpha)) {
     FlushFlatBatch();
     batch.Add(m, quad, cell.color, cell.alpha);

@@ -90,10 +90,9 @@ void SceneAssets::PrepareContext(const ColorVectors& colors) {
   }
 }
 
-const GlyphQuad& SceneAssets::GlyphQuadOf(std::int32_t symbol) {
+GlyphQuad SceneAssets::GlyphQuadOf(std::int32_t symbol) const {
   if (symbol >= 0 && symbol < kAtlasCells) return glyphQuads_[static_cast<std::size_t>(symbol)];
-  outsideAtlas_ = FullQuad(kGlyphHalf, AtlasCell(symbol));
-  return outsideAtlas_;
+  return FullQuad(kGlyphHalf, AtlasCell(symbol));
 }
 
 void SceneAssets::ReleaseContext() {

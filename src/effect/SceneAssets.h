@@ -63,7 +63,7 @@ class SceneAssets {
 
   // The quad of a flat glyph (10 x 10 units) showing an atlas cell: the
   // part of it that shows anything.
-  const GlyphQuad& GlyphQuadOf(std::int32_t symbol);
+  GlyphQuad GlyphQuadOf(std::int32_t symbol) const;
 
   RenderContext render;
   Texture logo;
@@ -80,7 +80,6 @@ class SceneAssets {
  private:
   const AssetSource& source_;
   std::array<GlyphQuad, kAtlasCells> glyphQuads_{};
-  GlyphQuad outsideAtlas_{};  // the full quad of a symbol without a cell
   static constexpr std::int32_t kSwapBuffers = 2;
   std::int32_t freshBuffers_ = 0;  // buffers of the current context not yet cleared
 };
