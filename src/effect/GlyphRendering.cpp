@@ -139,6 +139,9 @@ void GlyphRainScene::DrawSpark(const GlyphCell& cell, Texture* passTexture) {
 void GlyphRainScene::DrawFlatPass(const Matrix4& view) {
   BeginGlyphPass(render_, {.sphereMapping = false, .texturing = true, .culling = false});
   DropTransparentFragments(render_);
+  // The four corners of a flat glyph share its colour, so flat shading
+  // gives each fragment that colour without interpolating it.
+  glShadeModel(GL_FLAT);
   render_.BindTexture(&assets_.glyphAtlas);
 
   for (const GlyphCell& cell : streams_.Cells()) {
@@ -154,6 +157,7 @@ void GlyphRainScene::DrawFlatPass(const Matrix4& view) {
     }
   }
   FlushFlatBatch();
+  glShadeModel(GL_SMOOTH);
   render_.PopAttributes();
   Mark(FramePart::FlatGlyphs);
 }
