@@ -53,6 +53,10 @@ BANDS = 32
 # lowest). With the flat glyphs not drawn it stays below 0.025.
 SETTLED_RAIN_GREEN = 0.03
 
+# The share of the centre that the intro message lights (about 0.13 when it
+# shows); stream heads passing through the centre light well under it.
+INTRO_MESSAGE_BRIGHT = 0.05
+
 # Where the start logo is drawn (fractions of the picture, y from the top),
 # and a rectangle of the same size beside it, clear of every text.
 LOGO_RECT = (0.37, 0.15, 0.63, 0.25)
@@ -304,17 +308,22 @@ def run_cases(bed, wanted, checks):
 
 
     if case("defaults"):
-        images, _ = bed.run("defaults", [], [2.5, 9.5])
-        early, late = images[0].stats(), images[1].stats()
+        # The message shows for the first 6 s of the scene, then fades out by
+        # 8 s. On a loaded machine the first frames can lag the moment the
+        # screen first changed, so the early shots span those 6 s and the
+        # brightest centre of them stands for "at first".
+        early_times = [0.5, 1.5, 2.5, 3.5, 4.5]
+        images, _ = bed.run("defaults", [], early_times + [9.5])
+        late = images[-1].stats()
         stats["defaults"] = late
         print("%-14s %s" % ("defaults", fmt(late)))
         checks.expect(late["green"] > SETTLED_RAIN_GREEN, "defaults: green glyphs cover the picture")
         checks.expect(late["columns"] > 0.9, "defaults: glyph columns across the whole width")
         checks.expect(late["bright"] > 0.0005, "defaults: bright heads and highlights")
-        centre = images[0].stats(0.3, 0.35, 0.7, 0.6)
-        checks.expect(centre["bright"] > 2 * images[1].stats(0.3, 0.35, 0.7, 0.6)["bright"],
+        centres = [image.stats(0.3, 0.35, 0.7, 0.6)["bright"] for image in images]
+        print("%-14s centre bright %s" % ("defaults", " ".join("%.4f" % c for c in centres)))
+        checks.expect(max(centres[:-1]) > max(INTRO_MESSAGE_BRIGHT, 2 * centres[-1]),
                       "defaults: the intro message shows at first and is gone after 8 s")
-        del early
 
     white = [dword(BASE, WHITE), dword(HIGHLIGHT, WHITE), dword(BACKGROUND, BLACK), dword(SPARKS, 0)]
     if case("enabled") or case("mirrory"):
