@@ -7,7 +7,7 @@
 #include <cstdio>
 
 #include "COMMON/EncodedText.h"
-#include "saver/SystemLibrary.h"
+#include "COMMON/SystemLibrary.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "config/GeneralOptionTable.h"
 
 #include "config/DialogIds.h"
-#include "saver/GeneralOptions.h"
+#include "config/GeneralOptions.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // The general options page: overlays, fade, target frame rate, a display
 // mode of the saver's own, the Escape-only exit and display power-down
-// support. Every control writes straight into the host's general options;
+// support. Every control writes straight into the general options;
 // the check boxes are bound through the option table.
 
 #include <cstdio>
@@ -11,7 +11,6 @@
 #include "config/DisplayModeList.h"
 #include "config/GeneralOptionTable.h"
 #include "config/SettingsPage.h"
-#include "saver/SaverHost.h"
 
 namespace {
 
@@ -28,9 +27,9 @@ bool IsCheckBox(int control) {
   return false;
 }
 
-std::int32_t* CheckBoxOption(SaverHost& host, int control) {
+std::int32_t* CheckBoxOption(PageContext& context, int control) {
   const StoredOption* option = OptionOfControl(GeneralOptionTable(), control);
-  return option != nullptr ? IntegerField(*option, &host.general) : nullptr;
+  return option != nullptr ? IntegerField(*option, &context.options) : nullptr;
 }
 
 std::string FormatMode(const char* encodedFormat, int first, int second = 0) {
@@ -57,8 +56,8 @@ bool ScanSelected(HWND page, int control, const char* encodedScan, int& first, i
 const char* ResolutionScan() { return ENCODED_TEXT("%d x %d"); }
 const char* NumberScan() { return ENCODED_TEXT("%d"); }
 
-void FillResolutionList(SaverHost& host, HWND page, const DisplayModeList& display) {
-  GeneralOptions& o = host.general;
+void FillResolutionList(PageContext& context, HWND page, const DisplayModeList& display) {
+  GeneralOptions& o = context.options;
   SendDlgItemMessageA(page, IDC_RESOLUTION, CB_RESETCONTENT, 0, 0);
   for (const int list : {IDC_RESOLUTION, IDC_REFRESH_RATE, IDC_COLOR_DEPTH}) {
     EnableWindow(GetDlgItem(page, list), o.useDisplayMode == 1);
@@ -81,8 +80,8 @@ void FillResolutionList(SaverHost& host, HWND page, const DisplayModeList& displ
 // The depths and rates the stored size offers; each list keeps the stored
 // value selected when the size has it, else its last entry, and the
 // selections are read back into the options.
-void FillModeLists(SaverHost& host, HWND page, const DisplayModeList& display) {
-  const GeneralOptions& o = host.general;
+void FillModeLists(PageContext& context, HWND page, const DisplayModeList& display) {
+  const GeneralOptions& o = context.options;
   SendDlgItemMessageA(page, IDC_COLOR_DEPTH, CB_RESETCONTENT, 0, 0);
   SendDlgItemMessageA(page, IDC_REFRESH_RATE, CB_RESETCONTENT, 0, 0);
   for (const DisplayModeRecord& mode : display.modes) {
@@ -102,28 +101,28 @@ void FillModeLists(SaverHost& host, HWND page, const DisplayModeList& display) {
 }
 
 // All three mode lists from one reading of the display's modes.
-void FillDisplayLists(SaverHost& host, HWND page) {
-  const DisplayModeList display = host.settings.readDisplayModes();
-  FillResolutionList(host, page, display);
-  FillModeLists(host, page, display);
+void FillDisplayLists(PageContext& context, HWND page) {
+  const DisplayModeList display = context.dialog.readDisplayModes();
+  FillResolutionList(context, page, display);
+  FillModeLists(context, page, display);
 }
 
-void Fill(SaverHost& host, HWND page) {
-  FillCombo(page, IDC_FRAME_RATE, kFrameRateTexts, host.general.frameRateIndex);
+void Fill(PageContext& context, HWND page) {
+  FillCombo(page, IDC_FRAME_RATE, kFrameRateTexts, context.options.frameRateIndex);
   for (const int box : kCheckBoxes) {
-    if (const std::int32_t* option = CheckBoxOption(host, box)) SetCheck(page, box, *option);
+    if (const std::int32_t* option = CheckBoxOption(context, box)) SetCheck(page, box, *option);
   }
   // Stored and written back, but it changes nothing: not shown.
   ShowWindow(GetDlgItem(page, IDC_FADE_ON_CLOSE), SW_HIDE);
-  FillDisplayLists(host, page);
+  FillDisplayLists(context, page);
 }
 
-bool Command(SaverHost& host, HWND window, int control, int code) {
-  GeneralOptions& o = host.general;
+bool Command(PageContext& context, HWND window, int control, int code) {
+  GeneralOptions& o = context.options;
   if (IsCheckBox(control)) {
-    if (std::int32_t* option = CheckBoxOption(host, control)) *option = IsChecked(window, control) ? 1 : 0;
+    if (std::int32_t* option = CheckBoxOption(context, control)) *option = IsChecked(window, control) ? 1 : 0;
     if (control == IDC_USE_DISPLAY_MODE) {
-      FillDisplayLists(host, window);
+      FillDisplayLists(context, window);
     }
     return true;
   }
@@ -134,7 +133,7 @@ bool Command(SaverHost& host, HWND window, int control, int code) {
     case IDC_RESOLUTION:
       if (code != CBN_SELCHANGE) return true;
       ScanSelected(window, IDC_RESOLUTION, ResolutionScan(), o.modeWidth, &o.modeHeight);
-      FillModeLists(host, window, host.settings.readDisplayModes());
+      FillModeLists(context, window, context.dialog.readDisplayModes());
       return true;
     case IDC_REFRESH_RATE:
       if (code == CBN_SELCHANGE) ScanSelected(window, IDC_REFRESH_RATE, NumberScan(), o.modeRefreshRate, nullptr);

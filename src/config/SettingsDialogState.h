@@ -3,14 +3,18 @@
 // context of the paint in progress (so the effect can paint its colour
 // swatches into it), whether the pages have been built, the control whose
 // tooltip the help mode shows, and where the general page reads the
-// display's modes from.
+// display's modes from and where the About page gets the system report.
 
 #include <windows.h>
 
 #include <functional>
+#include <string>
 
 #include "config/DisplayModeList.h"
 #include "config/PageSet.h"
+
+// The system report of this machine, asked for by a window of the dialog.
+using SystemReportSource = std::function<std::string(HWND window)>;
 
 struct SettingsDialogState {
   PageSet pages;
@@ -20,4 +24,6 @@ struct SettingsDialogState {
   HWND helpControl = nullptr;  // showing its tooltip at once, in help mode
   // The primary display's modes; tests give a list of their own.
   std::function<DisplayModeList()> readDisplayModes = SystemDisplayModes;
+  // Given by the program; without one the support e-mail carries no report.
+  SystemReportSource systemReport;
 };

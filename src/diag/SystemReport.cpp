@@ -6,13 +6,13 @@
 #include <utility>
 
 #include "COMMON/EncodedText.h"
+#include "COMMON/GLContext.h"
 #include "COMMON/RegistryKey.h"
+#include "COMMON/SystemLibrary.h"
 #include "COMMON/UniqueHandle.h"
+#include "COMMON/WindowDC.h"
 #include "diag/CpuId.h"
 #include "diag/SystemSummary.h"
-#include "saver/GLContext.h"
-#include "saver/SystemLibrary.h"
-#include "saver/WindowDC.h"
 
 namespace {
 

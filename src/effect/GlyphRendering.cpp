@@ -13,8 +13,8 @@
 #include "effect/EffectResources.h"
 #include "effect/GlyphRainSaver.h"
 
+#include "COMMON/GLContext.h"
 #include "saver/DisplayMonitors.h"
-#include "saver/GLContext.h"
 
 namespace {
 constexpr float kNearPlane = 1.0f, kFarPlane = 2500.0f;

@@ -12,22 +12,20 @@
 #include <optional>
 #include <string>
 
+#include "COMMON/ProgramVersion.h"
+#include "COMMON/SystemLibrary.h"
+#include "config/GeneralOptions.h"
 #include "config/SettingsDialogState.h"
+#include "config/SettingsPage.h"
 #include "online/DownloadManager.h"
 #include "saver/DisplayPowerNotice.h"
 #include "saver/ExitRules.h"
 #include "saver/FramePacing.h"
-#include "saver/GeneralOptions.h"
 #include "saver/Password.h"
 #include "saver/Stopwatch.h"
-#include "saver/SystemLibrary.h"
 
 class WindowDC;
 struct SaverWindowLayout;
-
-// The program's version; the version text is this number in the format of
-// the version-format constant.
-inline constexpr double kProgramVersion = 3.0;
 
 class SaverHost {
  public:
@@ -81,6 +79,8 @@ class SaverHost {
   bool PersistSettings(HWND window, bool save, int group);
   // Every message of the Settings dialog and of its pages.
   INT_PTR SettingsDialogMethod(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+  // What the dialog's pages work on: the general options, the dialog, the version text.
+  PageContext DialogPageContext();
 
   GeneralOptions general;
   SettingsDialogState settings;  // the Settings dialog of a configuration run

@@ -4,6 +4,7 @@
 
 #include "COMMON/EncodedText.h"
 #include "COMMON/ProductTexts.h"
+#include "COMMON/WindowDC.h"
 #include "saver/DisplayMonitors.h"
 #include "saver/FadeIn.h"
 #include "saver/FramePacing.h"
@@ -15,7 +16,6 @@
 #include "saver/SaverWindowClass.h"
 #include "saver/ScreenSaverRunningNotice.h"
 #include "saver/SystemFrameWaiter.h"
-#include "saver/WindowDC.h"
 
 namespace {
 

@@ -3,9 +3,9 @@
 // only the release of Escape), after the password check once the grace period
 // is over; the cursor is hidden and task switching commands are swallowed. In
 // the preview the window only paints, and ends when its parent destroys it.
+#include "COMMON/WindowDC.h"
 #include "saver/ProcessState.h"
 #include "saver/SaverHost.h"
-#include "saver/WindowDC.h"
 
 namespace {
 
