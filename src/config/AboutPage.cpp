@@ -7,6 +7,7 @@
 #include <string>
 
 #include "COMMON/EncodedText.h"
+#include "COMMON/FormattedText.h"
 #include "COMMON/ProductTexts.h"
 #include "COMMON/ProgramVersion.h"
 #include "config/AboutTexts.h"
@@ -17,13 +18,9 @@
 
 namespace {
 
-constexpr int kProductLineCapacity = 1024;
-
 void FillAboutText(PageContext&, HWND page) {
-  char line[kProductLineCapacity];
-  std::snprintf(line, sizeof line, EncodedText(AboutTexts::ProductLineFormat()).Text(),
-                EncodedText(ProductTexts::ProductName()).Text(), kProgramVersion);
-  std::string text = line;
+  std::string text =
+      FormatEncoded(AboutTexts::ProductLineFormat(), EncodedText(ProductTexts::ProductName()).Text(), kProgramVersion);
   text += EncodedText(AboutTexts::Description()).Text();
   text += EncodedText(AboutTexts::Credits()).Text();
   SetDlgItemTextA(page, IDC_ABOUT_TEXT, text.c_str());

@@ -1,41 +1,28 @@
 // The general options page: overlays, fade, target frame rate, a display
 // mode of the saver's own, the Escape-only exit and display power-down
-// support. Every control writes straight into the general options;
-// the check boxes are bound through the option table.
+// support. Every control writes straight into the general options; the
+// check boxes and the frame-rate list are bound through the option table,
+// the display-mode lists are the page's own.
 
 #include <cstdio>
 
 #include "COMMON/EncodedText.h"
+#include "COMMON/FormattedText.h"
 #include "config/DialogIds.h"
 #include "config/DialogUtility.h"
 #include "config/DisplayModeList.h"
 #include "config/GeneralOptionTable.h"
+#include "config/OptionBinding.h"
 #include "config/SettingsPage.h"
 
 namespace {
 
-constexpr int kCheckBoxes[] = {IDC_SUPPORT_POWER_DOWN, IDC_SHOW_FRAME_RATE, IDC_USE_DISPLAY_MODE, IDC_SHOW_DATE_TIME,
-                               IDC_FADE_ON_OPEN,       IDC_FADE_ON_CLOSE,   IDC_ESCAPE_ONLY};
 constexpr int kModeTextCapacity = 64;
 
 const char* const kFrameRateTexts[] = {"10 fps", "20 fps", "30 fps", "60 fps", "100 fps", "Infinite", nullptr};
 
-bool IsCheckBox(int control) {
-  for (const int box : kCheckBoxes) {
-    if (box == control) return true;
-  }
-  return false;
-}
-
-std::int32_t* CheckBoxOption(PageContext& context, int control) {
-  const StoredOption* option = OptionOfControl(GeneralOptionTable(), control);
-  return option != nullptr ? IntegerField(*option, &context.options) : nullptr;
-}
-
 std::string FormatMode(const char* encodedFormat, int first, int second = 0) {
-  char text[kModeTextCapacity];
-  std::snprintf(text, sizeof text, EncodedText(encodedFormat).Text(), first, second);
-  return text;
+  return FormatEncoded(encodedFormat, first, second);
 }
 const char* ResolutionFormat() { return ENCODED_TEXT("%d x %d"); }
 const char* DepthFormat() { return ENCODED_TEXT("%d bits"); }
@@ -109,9 +96,7 @@ void FillDisplayLists(PageContext& context, HWND page) {
 
 void Fill(PageContext& context, HWND page) {
   FillCombo(page, IDC_FRAME_RATE, kFrameRateTexts, context.options.frameRateIndex);
-  for (const int box : kCheckBoxes) {
-    if (const std::int32_t* option = CheckBoxOption(context, box)) SetCheck(page, box, *option);
-  }
+  FillBoundControls(GeneralOptionTable(), page, &context.options);
   // Stored and written back, but it changes nothing: not shown.
   ShowWindow(GetDlgItem(page, IDC_FADE_ON_CLOSE), SW_HIDE);
   FillDisplayLists(context, page);
@@ -119,17 +104,11 @@ void Fill(PageContext& context, HWND page) {
 
 bool Command(PageContext& context, HWND window, int control, int code) {
   GeneralOptions& o = context.options;
-  if (IsCheckBox(control)) {
-    if (std::int32_t* option = CheckBoxOption(context, control)) *option = IsChecked(window, control) ? 1 : 0;
-    if (control == IDC_USE_DISPLAY_MODE) {
-      FillDisplayLists(context, window);
-    }
+  if (ReadBoundControl(GeneralOptionTable(), window, control, code, &o)) {
+    if (control == IDC_USE_DISPLAY_MODE) FillDisplayLists(context, window);
     return true;
   }
   switch (control) {
-    case IDC_FRAME_RATE:
-      o.frameRateIndex = static_cast<std::int32_t>(SendDlgItemMessageA(window, IDC_FRAME_RATE, CB_GETCURSEL, 0, 0));
-      return true;
     case IDC_RESOLUTION:
       if (code != CBN_SELCHANGE) return true;
       ScanSelected(window, IDC_RESOLUTION, ResolutionScan(), o.modeWidth, &o.modeHeight);

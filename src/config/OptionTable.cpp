@@ -30,9 +30,14 @@ void ApplyOptionDefaults(OptionTable table, void* object) {
 const StoredOption* OptionOfControl(OptionTable table, int control) {
   if (control == 0) return nullptr;
   for (const StoredOption& option : table) {
-    if (option.control == control) return &option;
+    if (option.control.id == control) return &option;
   }
   return nullptr;
+}
+
+ControlKind KindOfControl(OptionTable table, int control) {
+  const StoredOption* option = OptionOfControl(table, control);
+  return option != nullptr ? option->control.kind : ControlKind::None;
 }
 
 const StoredOption* OptionNamed(OptionTable table, const char* field) {

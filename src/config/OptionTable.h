@@ -3,8 +3,8 @@
 // settings store, its kind, the field it lives in, the field's capacity, its
 // default and the dialog control that edits it. The settings store exchanges
 // a whole table, the option structs take their defaults from it, the Settings
-// dialog's check boxes are bound through it, and the tests and the end-to-end
-// scripts read their entry numbers from it.
+// dialog's pages are bound through it (config/OptionBinding.h), and the tests
+// and the end-to-end scripts read their entry numbers from it.
 //
 // A table describes the fields of one plain option struct by byte offset, so
 // that one loop serves every option set. Kind and capacity are derived from
@@ -16,10 +16,45 @@
 #include <string>
 #include <type_traits>
 
+#include "config/SliderScale.h"
+
 // How an option is stored: a 32-bit integer (flags, counts, colour
 // references), a 32-bit float, or a zero-terminated text of at most its
 // capacity bytes.
 enum class OptionKind : std::uint8_t { Integer, Float, Text };
+
+// How the Settings dialog edits an option. A list's entries are the page's
+// own; the option is the selected index. A swatch shows a colour reference
+// and opens the colour chooser, which the page does itself.
+enum class ControlKind : std::uint8_t { None, CheckBox, List, Edit, Swatch, Slider };
+
+struct OptionControl {
+  ControlKind kind = ControlKind::None;
+  int id = 0;              // the dialog control, 0 for none
+  int confirmingCode = 0;  // the notification after which the control is read; 0: any
+  int valueText = 0;       // a slider's value text beside it, or 0
+  SliderRule slider{};     // a slider's range and steps per unit
+};
+
+// Notifications after which a control is read, with the system's values
+// (checked where the system is called).
+namespace ControlNotice {
+inline constexpr int kListSelectionConfirmed = 9;  // CBN_SELENDOK
+inline constexpr int kEditUpdated = 0x0400;        // EN_UPDATE
+}  // namespace ControlNotice
+
+inline constexpr OptionControl kNoControl{};
+constexpr OptionControl CheckBoxControl(int id) { return {ControlKind::CheckBox, id, 0, 0, {}}; }
+constexpr OptionControl ListControl(int id, int confirmingCode = 0) {
+  return {ControlKind::List, id, confirmingCode, 0, {}};
+}
+constexpr OptionControl EditControl(int id, int confirmingCode) {
+  return {ControlKind::Edit, id, confirmingCode, 0, {}};
+}
+constexpr OptionControl SwatchControl(int id) { return {ControlKind::Swatch, id, 0, 0, {}}; }
+constexpr OptionControl SliderControl(int id, int valueText, SliderRule rule) {
+  return {ControlKind::Slider, id, 0, valueText, rule};
+}
 
 struct StoredOption {
   int entry;  // index in the settings store, or offset from the set's first entry
@@ -29,7 +64,7 @@ struct StoredOption {
   int capacity;                  // bytes of the field; a text's limit, terminator included
   double numberDefault;          // integer and float options; every 32-bit integer fits exactly
   std::string (*textDefault)();  // text options: the decoded default, or null for empty
-  int control;                   // the dialog control that edits the option, or 0
+  OptionControl control;         // how the dialog edits the option
 };
 
 using OptionTable = std::span<const StoredOption>;
@@ -82,4 +117,14 @@ void ApplyOptionDefaults(OptionTable table, void* object);
 // The option edited by the control, or the one with the field name; null when
 // the table has none.
 const StoredOption* OptionOfControl(OptionTable table, int control);
+// The control's kind in the table; None when the table does not bind it.
+ControlKind KindOfControl(OptionTable table, int control);
+
+// Calls visit(control id) for every control of the kind, in table order.
+template <class Visit>
+void ForEachControlOf(OptionTable table, ControlKind kind, Visit visit) {
+  for (const StoredOption& option : table) {
+    if (option.control.kind == kind) visit(option.control.id);
+  }
+}
 const StoredOption* OptionNamed(OptionTable table, const char* field);

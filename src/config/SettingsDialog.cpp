@@ -24,14 +24,17 @@ const char* HostProperty() { return ENCODED_TEXT("DrizzletSettingsHost"); }
 // The pages the dialog builds itself, in tab order after the effect's.
 const SettingsPage* const kDialogPages[] = {&MusicPage(), &GeneralPage(), &AboutPage()};
 
-void SetDialogIcon(HWND dialog) {
+OwnedIcon LoadProgramIcon(HINSTANCE instance, int widthMetric, int heightMetric) {
+  return OwnedIcon(static_cast<HICON>(LoadImageA(instance, MAKEINTRESOURCEA(IDI_PROGRAM), IMAGE_ICON,
+                                                 GetSystemMetrics(widthMetric), GetSystemMetrics(heightMetric), 0)));
+}
+
+void SetDialogIcons(SettingsDialogState& state, HWND dialog) {
   const auto instance = reinterpret_cast<HINSTANCE>(GetWindowLongPtrA(dialog, GWLP_HINSTANCE));
-  const HICON big = static_cast<HICON>(LoadImageA(instance, MAKEINTRESOURCEA(IDI_PROGRAM), IMAGE_ICON,
-                                                  GetSystemMetrics(SM_CXICON), GetSystemMetrics(SM_CYICON), 0));
-  const HICON small = static_cast<HICON>(LoadImageA(instance, MAKEINTRESOURCEA(IDI_PROGRAM), IMAGE_ICON,
-                                                    GetSystemMetrics(SM_CXSMICON), GetSystemMetrics(SM_CYSMICON), 0));
-  SendMessageA(dialog, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(big));
-  SendMessageA(dialog, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(small));
+  state.bigIcon = LoadProgramIcon(instance, SM_CXICON, SM_CYICON);
+  state.smallIcon = LoadProgramIcon(instance, SM_CXSMICON, SM_CYSMICON);
+  SendMessageA(dialog, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(state.bigIcon.Get()));
+  SendMessageA(dialog, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(state.smallIcon.Get()));
 }
 
 void SetCaption(HWND dialog) {
@@ -39,12 +42,6 @@ void SetCaption(HWND dialog) {
   caption += EncodedText(SettingsTexts::CaptionSuffix()).Text();
   if (caption.size() >= 1024) caption.resize(1023);
   SetWindowTextA(dialog, caption.c_str());
-}
-
-void AttachPageTooltips(HWND page, const SettingsPage& description) {
-  for (const PageTooltip& tip : description.tooltips) {
-    AttachTooltip(page, tip.control, EncodedText(tip.text()).Text());
-  }
 }
 
 // Help mode: the dialog's question-mark button, then a click on a control
@@ -117,7 +114,7 @@ INT_PTR RunSettingsDialog(HINSTANCE instance, HWND owner, DLGPROC procedure, LPA
 void InitSettingsDialog(SettingsDialogState& state, HWND dialog, DLGPROC procedure, LPARAM param) {
   if (state.built) return;
   InitDialogControls();
-  SetDialogIcon(dialog);
+  SetDialogIcons(state, dialog);
   PostMessageA(dialog, WM_PAGEINIT, 0, 0);
   state.built = true;
   state.dialog = dialog;
@@ -131,7 +128,7 @@ void InitSettingsDialog(SettingsDialogState& state, HWND dialog, DLGPROC procedu
 void AddDialogPages(SettingsDialogState& state) {
   for (const SettingsPage* page : kDialogPages) {
     if (const HWND window = state.pages.AddPage(EncodedText(page->title()).Text(), page->templateId)) {
-      AttachPageTooltips(window, *page);
+      AttachPageTooltips(window, page->tooltips);
     }
   }
 }

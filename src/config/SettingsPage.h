@@ -12,6 +12,7 @@
 #include <span>
 #include <string>
 
+#include "config/ControlTooltip.h"
 #include "config/GeneralOptions.h"
 #include "config/SettingsDialogState.h"
 
@@ -21,11 +22,6 @@ struct PageContext {
   GeneralOptions& options;
   SettingsDialogState& dialog;
   std::function<std::string()> versionText;
-};
-
-struct PageTooltip {
-  int control;
-  const char* (*text)();  // an encoded text
 };
 
 struct SettingsPage {

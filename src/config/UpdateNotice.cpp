@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "COMMON/EncodedText.h"
+#include "COMMON/FormattedText.h"
 #include "COMMON/ProductTexts.h"
 #include "COMMON/ProgramVersion.h"
 #include "config/DialogIds.h"
@@ -14,10 +15,6 @@
 #include "config/SettingsStore.h"
 #include "config/SettingsTexts.h"
 #include "config/UpdateOffer.h"
-
-namespace {
-constexpr int kOfferCapacity = 1024;
-}  // namespace
 
 bool RunUpdateNotice(PageContext& context, HWND dialog) {
   GeneralOptions& options = context.options;
@@ -31,11 +28,11 @@ bool RunUpdateNotice(PageContext& context, HWND dialog) {
   AccessStoredValue(true, HKEY_CURRENT_USER, SettingsKeyPath().c_str(), 0, notified->entry, nullptr, nullptr,
                     options.notifiedVersion, notified->capacity);
 
-  char offer[kOfferCapacity];
-  std::snprintf(offer, sizeof offer, EncodedText(SettingsTexts::OfferFormat()).Text(),
-                EncodedText(ProductTexts::ProductName()).Text(), kProgramVersion, options.latestVersion,
-                EncodedText(ProductTexts::SiteAddress()).Text());
-  if (MessageBoxA(dialog, offer, EncodedText(SettingsTexts::OfferCaption()), MB_YESNO | MB_ICONINFORMATION) != IDYES) {
+  const std::string offer =
+      FormatEncoded(SettingsTexts::OfferFormat(), EncodedText(ProductTexts::ProductName()).Text(), kProgramVersion,
+                    options.latestVersion, EncodedText(ProductTexts::SiteAddress()).Text());
+  if (MessageBoxA(dialog, offer.c_str(), EncodedText(SettingsTexts::OfferCaption()), MB_YESNO | MB_ICONINFORMATION) !=
+      IDYES) {
     return false;
   }
   OpenProductPage(context.versionText(), EncodedText(ProductTexts::SiteAddress()).Text(),

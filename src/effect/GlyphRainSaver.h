@@ -26,7 +26,6 @@
 #include "effect/OverlayTiming.h"
 #include "effect/RainLines.h"
 #include "effect/RandomGenerator.h"
-#include "effect/SliderBinding.h"
 #include "saver/ClockSource.h"
 #include "saver/MonitorViewports.h"
 #include "saver/SaverHost.h"
@@ -85,7 +84,6 @@ class GlyphRainSaver : public SaverHost {
   void DrawFrameRate(Texture& font, bool keepColor, std::int32_t framesPerSecond);
   void DrawDateTime(Texture& font, bool keepColor);
   void ReleaseGLContext();
-  void BindSliders(HWND page);
   INT_PTR OnPageCommand(HWND page, bool current, int control, WORD code);
   void DrawPicture(std::int32_t framesPerSecond);
   void FitViewports(HWND window);
@@ -115,8 +113,7 @@ class GlyphRainSaver : public SaverHost {
   Mesh sparkQuad_;                // the glow sprite of spark heads, built with the scene
   GrowArray<float> noisePoints_;  // x, y of each noise dot of one picture
 
-  SliderBindingList sliders_;  // the settings page's sliders, bound when the page is built
-  bool loadingPage_ = false;   // the page's controls are being filled: their edits are no user's
+  bool loadingPage_ = false;  // the page's controls are being filled: their edits are no user's
 
   HDC dc_ = nullptr;           // device context of the run's window; owned by the window
   HGLRC glContext_ = nullptr;  // owned: released in ShutdownGL, InitGL or the destructor

@@ -14,33 +14,13 @@ void SetTimeout(HINTERNET handle, DWORD option, DWORD milliseconds) {
   InternetSetOptionA(handle, option, &milliseconds, sizeof milliseconds);
 }
 
-void ClearSlot(DownloadSlot& slot, int number) {
-  slot.number = number;
-  slot.internet = nullptr;
-  slot.request = nullptr;
-  slot.cancelled = false;
-  slot.noLength = false;
-  slot.buffer.Release();
-  slot.address[0] = '\0';
-  slot.openFlags = 0;
-  slot.state = SlotState::Free;
-  slot.error = 0;
-  slot.startTime = 0;
-  slot.endTime = 0;
-  slot.readTimeLimit = 0;
-  slot.receiveTimeout = 0;
-  slot.notifyWindow = nullptr;
-  slot.notifyMessage = 0;
-  slot.worker = nullptr;
-}
-
 }  // namespace
 
 DownloadManager::DownloadManager(double programVersion)
     : plan(DefaultUpdateCheckPlan()), programVersion_(programVersion) {
   for (int i = 0; i < kDownloadSlotCount; ++i) {
     slots_[static_cast<std::size_t>(i)] = std::make_unique<DownloadSlot>();
-    ClearSlot(*slots_[static_cast<std::size_t>(i)], i);
+    slots_[static_cast<std::size_t>(i)]->Reset(i);
   }
   SetAutoDial(false, &diallingWasOn_, true);
 }
@@ -76,9 +56,9 @@ int DownloadManager::StartDownload(HWND notifyWindow, UINT message, const char* 
     slot.openFlags = cached ? 0 : kUncachedFlags;
     slot.readTimeLimit = plan.readTimeLimit;
     slot.receiveTimeout = plan.receiveTimeout;
-    slot.worker = CreateThread(nullptr, 0, RunDownloadWorker, &slot, 0, nullptr);
-    if (slot.worker == nullptr) {
-      ClearSlot(slot, slot.number);
+    slot.worker = OwnedHandle(CreateThread(nullptr, 0, RunDownloadWorker, &slot, 0, nullptr));
+    if (!slot.worker) {
+      slot.Reset(slot.number);
       return -1;
     }
     return slot.number;
@@ -100,15 +80,14 @@ bool DownloadManager::CloseDownload(int slotNumber) {
   slot.CloseRequest();
   if (slot.worker) {
     const DWORD wait = plan.receiveTimeout < plan.cancelWait ? plan.receiveTimeout : plan.cancelWait;
-    if (WaitForSingleObject(slot.worker, wait) != WAIT_OBJECT_0) {
+    if (WaitForSingleObject(slot.worker.Get(), wait) != WAIT_OBJECT_0) {
       static_cast<void>(owned.release());
       owned = std::make_unique<DownloadSlot>();
-      ClearSlot(*owned, slotNumber);
+      owned->Reset(slotNumber);
       return true;
     }
-    CloseHandle(slot.worker);
   }
-  ClearSlot(slot, slotNumber);
+  slot.Reset(slotNumber);
   return true;
 }
 

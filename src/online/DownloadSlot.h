@@ -12,6 +12,7 @@
 #include <atomic>
 #include <cstdint>
 
+#include "COMMON/OwnedHandle.h"
 #include "online/DownloadBuffer.h"
 
 inline constexpr int kDownloadSlotCount = 16;
@@ -47,7 +48,29 @@ struct DownloadSlot {
   DWORD receiveTimeout = 0;         // milliseconds one read may wait for data
   HWND notifyWindow = nullptr;
   UINT notifyMessage = 0;
-  HANDLE worker = nullptr;  // owned by the main thread, closed when the slot is cleared
+  OwnedHandle worker;  // the worker thread, owned by the main thread
+
+  // Back to a free slot of that number, as initialised above; closes the
+  // worker's handle. Only for a slot whose worker has ended or never ran.
+  void Reset(std::int32_t slotNumber) {
+    number = slotNumber;
+    internet = nullptr;
+    request = nullptr;
+    cancelled = false;
+    noLength = false;
+    buffer.Release();
+    address[0] = '\0';
+    openFlags = 0;
+    state = SlotState::Free;
+    error = 0;
+    startTime = 0;
+    endTime = 0;
+    readTimeLimit = 0;
+    receiveTimeout = 0;
+    notifyWindow = nullptr;
+    notifyMessage = 0;
+    worker.Close();
+  }
 
   // Closes the request handle once, from whichever thread gets to it first.
   void CloseRequest() {

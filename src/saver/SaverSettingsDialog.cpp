@@ -20,22 +20,22 @@ INT_PTR CALLBACK SettingsDialogProc(HWND window, UINT message, WPARAM wParam, LP
 }  // namespace
 
 INT_PTR ShowSettingsDialog(HINSTANCE instance, SaverHost& host, HWND owner, SystemReportSource systemReport) {
-  host.settings.systemReport = std::move(systemReport);
+  host.SetSystemReport(std::move(systemReport));
   return RunSettingsDialog(instance, owner, SettingsDialogProc, reinterpret_cast<LPARAM>(&host));
 }
 
 PageContext SaverHost::DialogPageContext() {
-  return PageContext{general, settings, [this] { return VersionText(); }};
+  return PageContext{general, settings_, [this] { return VersionText(); }};
 }
 
 INT_PTR SaverHost::SettingsDialogMethod(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-  ObserveDialogMessage(settings, window, message, lParam);
+  ObserveDialogMessage(settings_, window, message, lParam);
   PAINTSTRUCT paint{};
-  if (message == WM_PAINT) settings.paintDc = BeginPaint(window, &paint);
+  if (message == WM_PAINT) settings_.paintDc = BeginPaint(window, &paint);
   const auto endPaint = [&] {
     if (message != WM_PAINT) return;
     EndPaint(window, &paint);
-    settings.paintDc = nullptr;
+    settings_.paintDc = nullptr;
   };
 
   if (AddSettingsPages(window, message, wParam, lParam) == 1) {
@@ -44,9 +44,11 @@ INT_PTR SaverHost::SettingsDialogMethod(HWND window, UINT message, WPARAM wParam
   }
   PageContext context = DialogPageContext();
   switch (message) {
-    case WM_INITDIALOG: InitSettingsDialog(settings, window, SettingsDialogProc, reinterpret_cast<LPARAM>(this)); break;
+    case WM_INITDIALOG:
+      InitSettingsDialog(settings_, window, SettingsDialogProc, reinterpret_cast<LPARAM>(this));
+      break;
     case WM_PAGEINIT:
-      AddDialogPages(settings);
+      AddDialogPages(settings_);
       PersistSettings(window, false, 0);
       ShowLoadedOptions(context, window);
       break;
@@ -54,10 +56,10 @@ INT_PTR SaverHost::SettingsDialogMethod(HWND window, UINT message, WPARAM wParam
     case WM_LBUTTONDOWN:
     case WM_LBUTTONUP: ResetDialogCursor(); break;
     case WM_COMMAND:
-      if (LOWORD(wParam) == IDOK) PersistSettings(settings.dialog, true, 0);
+      if (LOWORD(wParam) == IDOK) PersistSettings(settings_.dialog, true, 0);
       OnDialogCommand(context, window, wParam);
       break;
-    case WM_DESTROY: OnDialogDestroy(settings, window); break;
+    case WM_DESTROY: OnDialogDestroy(settings_, window); break;
     default: break;
   }
   const INT_PTR result = SettingsPageProc(window, message, wParam, lParam);

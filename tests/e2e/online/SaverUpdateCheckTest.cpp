@@ -86,12 +86,8 @@ TEST(SaverUpdateCheck, AFullScreenRunStoresTheNewestVersionOnce) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  ::testing::InitGoogleTest(&argc, argv);
-  if (argc < 3) {
-    std::fprintf(stderr, "usage: saver_update_check_test SAVER SITE-LOG (through loopback_site.py)\n");
-    return 2;
-  }
-  g_saver = WindowsPath(argv[1]);
-  g_logPath = argv[2];
-  return RUN_ALL_TESTS();
+  return RunDriverTests(argc, argv, 2, "SAVER SITE-LOG (through loopback_site.py)", [](char** arguments) {
+    g_saver = WindowsPath(arguments[0]);
+    g_logPath = arguments[1];
+  });
 }

@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "effect/SliderScale.h"
+#include "config/SliderScale.h"
 #include "support/CaseName.h"
 
 namespace {
