@@ -19,7 +19,7 @@ constexpr INT_PTR kResultOk = IDOK;
 constexpr INT_PTR kResultCancel = IDCANCEL;
 
 // Names the dialog's state on the Settings dialog for the help relay's message filter.
-const char* HostProperty() { return ENCODED_TEXT("DrizzletSettingsHost"); }
+const char* StateProperty() { return ENCODED_TEXT("DrizzletSettingsState"); }
 
 // The pages the dialog builds itself, in tab order after the effect's.
 const SettingsPage* const kDialogPages[] = {&MusicPage(), &GeneralPage(), &AboutPage()};
@@ -82,7 +82,7 @@ LRESULT CALLBACK HelpMessageFilter(int code, WPARAM wParam, LPARAM lParam) {
   if (code == MSGF_DIALOGBOX && message != nullptr &&
       (message->message == WM_MOUSEMOVE || message->message == WM_KEYDOWN || message->message == WM_SYSKEYDOWN)) {
     const HWND root = GetAncestor(message->hwnd, GA_ROOT);
-    if (auto* state = static_cast<SettingsDialogState*>(GetPropA(root, EncodedText(HostProperty()).Text()))) {
+    if (auto* state = static_cast<SettingsDialogState*>(GetPropA(root, EncodedText(StateProperty()).Text()))) {
       RelayHelp(*state, message->hwnd, message->message, message->lParam);
     }
   }
@@ -118,7 +118,7 @@ void InitSettingsDialog(SettingsDialogState& state, HWND dialog, DLGPROC procedu
   PostMessageA(dialog, WM_PAGEINIT, 0, 0);
   state.built = true;
   state.dialog = dialog;
-  SetPropA(dialog, EncodedText(HostProperty()).Text(), &state);
+  SetPropA(dialog, EncodedText(StateProperty()).Text(), &state);
   const auto instance = reinterpret_cast<HINSTANCE>(GetWindowLongPtrA(dialog, GWLP_HINSTANCE));
   state.pages.Init(instance, dialog, GetDlgItem(dialog, IDC_TABS), procedure, param);
   EnableThemeTexture(GetDlgItem(dialog, IDC_TABS));
@@ -176,5 +176,5 @@ void OnDialogCommand(PageContext& context, HWND window, WPARAM wParam) {
 }
 
 void OnDialogDestroy(SettingsDialogState& state, HWND window) {
-  if (window == state.dialog) RemovePropA(window, EncodedText(HostProperty()).Text());
+  if (window == state.dialog) RemovePropA(window, EncodedText(StateProperty()).Text());
 }

@@ -81,8 +81,6 @@ class SaverHost {
   bool PersistSettings(HWND window, bool save, int group);
   // Every message of the Settings dialog and of its pages.
   INT_PTR SettingsDialogMethod(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
-  // What the dialog's pages work on: the general options, the dialog, the version text.
-  PageContext DialogPageContext();
   // Where the About page's support e-mail gets the system report.
   void SetSystemReport(SystemReportSource report) { settings_.systemReport = std::move(report); }
 
@@ -105,6 +103,9 @@ class SaverHost {
   SettingsDialogState& Settings() { return settings_; }
 
  private:
+  // What the dialog's pages work on: the general options, the dialog, the version text.
+  PageContext DialogPageContext();
+
   // Start-up steps that can end the run; false when it ends.
   bool PrepareWindowLayout(HWND parent, SaverWindowLayout& layout);
   void BeginFadeIn(HWND window);
