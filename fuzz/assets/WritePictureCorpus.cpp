@@ -50,7 +50,14 @@ int main(int argc, char** argv) {
   Save(psd, "rgba", WritePsd(colours, PsdForm::Rgba));
   Save(psd, "grey_rle", WritePsd(greys, PsdForm::GreyRle));
   Save(psd, "rgba_rle", WritePsd(colours, PsdForm::RgbaRle));
-  Save(root / "png_decoder_fuzzer", "colours", WritePng(colours));
-  Save(root / "jpeg_decoder_fuzzer", "colours", WriteJpeg(colours));
+  const auto png = root / "png_decoder_fuzzer";
+  Save(png, "colours", WritePng(colours));
+  Save(png, "palette4_interlaced", WritePng(colours, {PngColour::Palette, 4, true}));
+  Save(png, "grey16_interlaced", WritePng(greys, {PngColour::Grey, 16, true}));
+  Save(png, "rgb16_gamma", WritePng(colours, {PngColour::Rgb, 16, false, 100000}));
+  const auto jpeg = root / "jpeg_decoder_fuzzer";
+  Save(jpeg, "colours", WriteJpeg(colours));
+  Save(jpeg, "adobe_cmyk", WriteCmykJpeg(colours, JpegInk::AdobeCmyk));
+  Save(jpeg, "adobe_ycck", WriteCmykJpeg(colours, JpegInk::AdobeYcck));
   return 0;
 }

@@ -47,13 +47,14 @@ struct Indexed {
   std::vector<std::uint8_t> indices;  // top row first
 };
 
-Indexed IndexColours(const DecodedPicture& p, std::size_t maxColours) {
+// Palettes of every form but PNG's hold opaque colours only.
+Indexed IndexColours(const DecodedPicture& p, std::size_t maxColours, bool keepAlpha = false) {
   Indexed result;
   std::map<Colour, std::uint8_t> seen;
   for (std::uint32_t y = 0; y < p.height; ++y) {
     for (std::uint32_t x = 0; x < p.width; ++x) {
       Colour c = PixelAt(p, x, y);
-      c[3] = 0xFF;
+      if (!keepAlpha) c[3] = 0xFF;
       auto it = seen.find(c);
       if (it == seen.end()) {
         if (result.palette.size() == maxColours) throw std::invalid_argument("too many colours for the form");
@@ -379,27 +380,174 @@ Bytes WritePsd(const DecodedPicture& p, PsdForm form) {
   return out;
 }
 
-// ---- PNG and JPEG through their libraries ----
+// ---- PNG through libpng's classic writer ----
 
-Bytes WritePng(const DecodedPicture& p) {
-  png_image image{};
-  image.version = PNG_IMAGE_VERSION;
-  image.width = p.width;
-  image.height = p.height;
-  image.format = PNG_FORMAT_BGRA;
-  png_alloc_size_t size = 0;
-  if (!png_image_write_to_memory(&image, nullptr, &size, 0, p.bgra.data(), 0, nullptr)) {
-    throw std::runtime_error("png size");
+namespace {
+
+// What the chunks of one PNG hold.
+struct PngContent {
+  std::vector<std::uint16_t> samples;       // channels in PNG order, rows top first
+  std::vector<Colour> palette;              // B, G, R, A
+  std::vector<std::uint16_t> transparent;  // tRNS of a grey or RGB form: its sample(s)
+};
+
+std::size_t PngChannels(PngColour colour) {
+  switch (colour) {
+    case PngColour::Grey:
+    case PngColour::Palette: return 1;
+    case PngColour::GreyAlpha: return 2;
+    case PngColour::Rgb: return 3;
+    case PngColour::Rgba: break;
   }
-  Bytes out(size);
-  if (!png_image_write_to_memory(&image, out.data(), &size, 0, p.bgra.data(), 0, nullptr)) {
-    throw std::runtime_error("png write");
+  return 4;
+}
+
+// An 8-bit value at a PNG depth; below 8 bits it must be a level the depth holds.
+std::uint16_t PngSample(std::uint8_t value, int bitDepth) {
+  if (bitDepth == 16) return static_cast<std::uint16_t>(value * 257);
+  const unsigned step = 255u / ((1u << bitDepth) - 1u);
+  if (value % step != 0) throw std::invalid_argument("a level the bit depth does not hold");
+  return static_cast<std::uint16_t>(value / step);
+}
+
+Bytes PackPngRow(const std::uint16_t* samples, std::size_t count, int bitDepth) {
+  Bytes row;
+  if (bitDepth == 16) {
+    for (std::size_t i = 0; i < count; ++i) Put16BE(row, samples[i]);
+    return row;
   }
-  out.resize(size);
+  const auto depth = static_cast<std::size_t>(bitDepth);
+  row.assign((count * depth + 7) / 8, 0);
+  for (std::size_t i = 0; i < count; ++i) {
+    const std::size_t bit = i * depth;
+    row[bit / 8] |= static_cast<std::uint8_t>(samples[i] << (8 - depth - bit % 8));
+  }
+  return row;
+}
+
+std::vector<std::uint16_t> ColourSamples(const Colour& c, const PngForm& form) {
+  if (form.colour == PngColour::Rgb || form.colour == PngColour::Rgba) {
+    return {PngSample(c[2], form.bitDepth), PngSample(c[1], form.bitDepth), PngSample(c[0], form.bitDepth)};
+  }
+  if (c[0] != c[1] || c[0] != c[2]) throw std::invalid_argument("a colour in a grey form");
+  return {PngSample(c[0], form.bitDepth)};
+}
+
+PngContent PngContentOf(const DecodedPicture& p, const PngForm& form) {
+  PngContent content;
+  if (form.colour == PngColour::Palette) {
+    Indexed indexed = IndexColours(p, std::size_t{1} << form.bitDepth, true);
+    content.palette = std::move(indexed.palette);
+    content.samples.assign(indexed.indices.begin(), indexed.indices.end());
+    return content;
+  }
+  const bool alpha = form.colour == PngColour::GreyAlpha || form.colour == PngColour::Rgba;
+  for (std::size_t at = 0; !alpha && at < p.bgra.size() && content.transparent.empty(); at += 4) {
+    if (p.bgra[at + 3] == 0) content.transparent = ColourSamples({p.bgra[at], p.bgra[at + 1], p.bgra[at + 2], 0}, form);
+  }
+  for (std::uint32_t y = 0; y < p.height; ++y) {
+    for (std::uint32_t x = 0; x < p.width; ++x) {
+      const Colour c = PixelAt(p, x, y);
+      const std::vector<std::uint16_t> colour = ColourSamples(c, form);
+      content.samples.insert(content.samples.end(), colour.begin(), colour.end());
+      if (alpha) {
+        content.samples.push_back(PngSample(c[3], form.bitDepth));
+      } else if ((c[3] == 0) != (colour == content.transparent) || (c[3] != 0 && c[3] != 0xFF)) {
+        throw std::invalid_argument("transparency that tRNS cannot hold");
+      }
+    }
+  }
+  return content;
+}
+
+void AppendPngBytes(png_structp png, png_bytep data, png_size_t length) {
+  Bytes& out = *static_cast<Bytes*>(png_get_io_ptr(png));
+  out.insert(out.end(), data, data + length);
+}
+
+// The chunks as libpng takes them, made before its calls so that nothing
+// between them and a long jump back owns memory.
+struct PngChunks {
+  std::uint32_t width, height;
+  PngForm form;
+  std::vector<png_color> palette;
+  std::vector<png_byte> paletteAlpha;
+  png_color_16 transparent;
+  bool hasTransparent;
+  std::vector<png_bytep> rows;
+};
+
+bool WritePngChunks(png_structp png, png_infop info, PngChunks& chunks) {
+  if (setjmp(png_jmpbuf(png))) return false;
+  png_set_IHDR(png, info, chunks.width, chunks.height, chunks.form.bitDepth, static_cast<int>(chunks.form.colour),
+               chunks.form.interlaced ? PNG_INTERLACE_ADAM7 : PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
+               PNG_FILTER_TYPE_DEFAULT);
+  if (!chunks.palette.empty()) {
+    png_set_PLTE(png, info, chunks.palette.data(), static_cast<int>(chunks.palette.size()));
+  }
+  if (!chunks.paletteAlpha.empty()) {
+    png_set_tRNS(png, info, chunks.paletteAlpha.data(), static_cast<int>(chunks.paletteAlpha.size()), nullptr);
+  }
+  if (chunks.hasTransparent) png_set_tRNS(png, info, nullptr, 0, &chunks.transparent);
+  if (chunks.form.gamma != 0) png_set_gAMA_fixed(png, info, static_cast<png_fixed_point>(chunks.form.gamma));
+  png_write_info(png, info);
+  png_write_image(png, chunks.rows.data());
+  png_write_end(png, nullptr);
+  return true;
+}
+
+Bytes WritePngContent(std::uint32_t width, std::uint32_t height, const PngForm& form, const PngContent& content) {
+  const std::size_t rowSamples = std::size_t{width} * PngChannels(form.colour);
+  if (content.samples.size() != rowSamples * height) throw std::invalid_argument("samples for another size");
+  std::vector<Bytes> rows;
+  for (std::uint32_t y = 0; y < height; ++y) {
+    rows.push_back(PackPngRow(content.samples.data() + y * rowSamples, rowSamples, form.bitDepth));
+  }
+  PngChunks chunks{width, height, form, {}, {}, {}, !content.transparent.empty(), {}};
+  for (const Colour& c : content.palette) {
+    chunks.palette.push_back({c[2], c[1], c[0]});
+    chunks.paletteAlpha.push_back(c[3]);
+  }
+  if (std::all_of(chunks.paletteAlpha.begin(), chunks.paletteAlpha.end(), [](png_byte a) { return a == 0xFF; })) {
+    chunks.paletteAlpha.clear();
+  }
+  if (chunks.hasTransparent) {
+    const std::vector<std::uint16_t>& t = content.transparent;
+    chunks.transparent.gray = t[0];
+    if (t.size() == 3) chunks.transparent = {0, t[0], t[1], t[2], 0};
+  }
+  for (Bytes& row : rows) chunks.rows.push_back(row.data());
+  Bytes out;
+  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+  png_infop info = png_create_info_struct(png);
+  png_set_write_fn(png, &out, AppendPngBytes, nullptr);
+  const bool written = WritePngChunks(png, info, chunks);
+  png_destroy_write_struct(&png, &info);
+  if (!written) throw std::runtime_error("png write");
   return out;
 }
 
-Bytes WriteJpeg(const DecodedPicture& p) {
+}  // namespace
+
+Bytes WritePng(const DecodedPicture& p) { return WritePng(p, PngForm{}); }
+
+Bytes WritePng(const DecodedPicture& p, const PngForm& form) {
+  return WritePngContent(p.width, p.height, form, PngContentOf(p, form));
+}
+
+Bytes WritePngSamples(std::uint32_t width, std::uint32_t height, const PngForm& form,
+                      const std::vector<std::uint16_t>& samples) {
+  return WritePngContent(width, height, form, PngContent{samples, {}, {}});
+}
+
+// ---- JPEG through libjpeg ----
+
+namespace {
+
+// Compresses pixels of four bytes each, given in one colour space and stored
+// in another.
+Bytes CompressJpeg(const std::uint8_t* pixels, std::uint32_t width, std::uint32_t height, J_COLOR_SPACE given,
+                   J_COLOR_SPACE stored, bool adobeMarker) {
   jpeg_compress_struct info{};
   jpeg_error_mgr errors{};
   info.err = jpeg_std_error(&errors);
@@ -407,15 +555,17 @@ Bytes WriteJpeg(const DecodedPicture& p) {
   unsigned char* buffer = nullptr;
   unsigned long size = 0;
   jpeg_mem_dest(&info, &buffer, &size);
-  info.image_width = p.width;
-  info.image_height = p.height;
+  info.image_width = width;
+  info.image_height = height;
   info.input_components = 4;
-  info.in_color_space = JCS_EXT_BGRA;
+  info.in_color_space = given;
   jpeg_set_defaults(&info);
+  jpeg_set_colorspace(&info, stored);
+  info.write_Adobe_marker = adobeMarker ? TRUE : FALSE;
   jpeg_set_quality(&info, 95, TRUE);
   jpeg_start_compress(&info, TRUE);
   while (info.next_scanline < info.image_height) {
-    JSAMPROW row = const_cast<std::uint8_t*>(p.bgra.data()) + std::size_t{info.next_scanline} * p.width * 4;
+    JSAMPROW row = const_cast<std::uint8_t*>(pixels) + std::size_t{info.next_scanline} * width * 4;
     jpeg_write_scanlines(&info, &row, 1);
   }
   jpeg_finish_compress(&info);
@@ -423,6 +573,34 @@ Bytes WriteJpeg(const DecodedPicture& p) {
   jpeg_destroy_compress(&info);
   std::free(buffer);
   return out;
+}
+
+// Ink amounts C, M, Y, K of a colour: black takes what the brightest channel
+// leaves, and each ink what its channel lacks of the brightest.
+Colour InkOf(const Colour& bgra) {
+  const unsigned brightest = std::max({bgra[0], bgra[1], bgra[2]});
+  auto ink = [brightest](unsigned channel) {
+    return static_cast<std::uint8_t>(brightest == 0 ? 0 : 255 - (channel * 255 + brightest / 2) / brightest);
+  };
+  return {ink(bgra[2]), ink(bgra[1]), ink(bgra[0]), static_cast<std::uint8_t>(255 - brightest)};
+}
+
+}  // namespace
+
+Bytes WriteJpeg(const DecodedPicture& p) {
+  return CompressJpeg(p.bgra.data(), p.width, p.height, JCS_EXT_BGRA, JCS_YCbCr, false);
+}
+
+Bytes WriteCmykJpeg(const DecodedPicture& p, JpegInk ink) {
+  const bool adobe = ink != JpegInk::PlainCmyk;
+  Bytes inks;
+  for (std::size_t at = 0; at < p.bgra.size(); at += 4) {
+    for (std::uint8_t amount : InkOf({p.bgra[at], p.bgra[at + 1], p.bgra[at + 2], p.bgra[at + 3]})) {
+      inks.push_back(adobe ? static_cast<std::uint8_t>(255 - amount) : amount);
+    }
+  }
+  return CompressJpeg(inks.data(), p.width, p.height, JCS_CMYK, ink == JpegInk::AdobeYcck ? JCS_YCCK : JCS_CMYK,
+                      adobe);
 }
 
 const std::vector<PictureFormat>& TrueColourFormats() {

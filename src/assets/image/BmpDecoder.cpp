@@ -3,6 +3,7 @@
 // optional palette, and the rows, bottom-up unless the height is negative.
 // Rows are padded to four bytes; RLE8 and RLE4 data is a stream of runs and
 // escapes instead.
+#include <algorithm>
 #include <array>
 
 #include "assets/image/ByteReader.h"
@@ -83,24 +84,25 @@ bool Consistent(const BmpHeader& header) {
   }
 }
 
-// The palette after the headers: four bytes per entry, three for
-// a core header. Entries the file does not give stay black.
+// The palette after the headers: four bytes per entry, three for a core
+// header. Some writers declare more colours than the pixels can index; the
+// first 2^bits entries are the palette then. Entries the file does not give
+// before its pixel data are opaque black, as is any index past them.
 bool ReadPalette(ByteReader& in, const BmpHeader& header, Palette& palette) {
-  palette = {};
+  palette.fill(kOpaqueBlack);
   if (header.bitsPerPixel > 8) return true;
   const std::uint32_t capacity = 1u << header.bitsPerPixel;
-  const std::uint32_t count = header.coloursUsed == 0 ? capacity : header.coloursUsed;
-  if (count > capacity) return false;
+  std::size_t count = header.coloursUsed == 0 ? capacity : std::min(header.coloursUsed, capacity);
   // Only pictures of more than 8 bits have colour masks, so a palette
   // follows the headers directly.
   const std::size_t start = kFileHeaderBytes + header.headerBytes;
   const std::size_t entryBytes = header.headerBytes == kCoreHeaderBytes ? 3 : 4;
+  if (header.dataOffset >= start) count = std::min(count, (header.dataOffset - start) / entryBytes);
   if (!in.Seek(start)) return false;
-  for (std::uint32_t i = 0; i < count; ++i) {
+  for (std::size_t i = 0; i < count; ++i) {
     palette[i][0] = in.U8();
     palette[i][1] = in.U8();
     palette[i][2] = in.U8();
-    palette[i][3] = 0xFF;
     if (entryBytes == 4) in.U8();
   }
   return in.Ok();

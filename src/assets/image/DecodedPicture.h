@@ -24,6 +24,8 @@ inline constexpr std::uint32_t kBytesPerDecodedPixel = 4;
 
 // One pixel's B, G, R and A, as palettes and colour readers give it.
 using DecodedColour = std::array<std::uint8_t, kBytesPerDecodedPixel>;
+// What a pixel whose colour the file does not give becomes.
+inline constexpr DecodedColour kOpaqueBlack = {0x00, 0x00, 0x00, 0xFF};
 
 inline void StoreColour(std::uint8_t* pixel, const DecodedColour& colour) {
   std::copy(colour.begin(), colour.end(), pixel);

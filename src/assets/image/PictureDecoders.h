@@ -12,8 +12,14 @@
 // (OS/2 core headers too); TGA colour-mapped, true colour and grey, raw and
 // RLE, any origin; PCX 8-bit paletted and 24-bit in three planes; PSD 8-bit
 // grey, indexed and RGB, with an alpha channel when present, raw and RLE; PNG
-// and JPEG through their libraries. Not read: PSD of 1 or 16 bits, CMYK or
-// Lab; PCX of fewer than 8 bits; BMP with embedded JPEG or PNG.
+// of every colour type, bit depth and interlace method and JPEG of grey,
+// colour or printing inks (CMYK, YCCK), through their libraries. Not read:
+// PSD of 1 or 16 bits, CMYK or Lab; PCX of fewer than 8 bits; BMP with
+// embedded JPEG or PNG.
+//
+// Samples are taken as stored, whatever gamma a file declares; 16-bit
+// samples become the nearest 8-bit value. An index past the end of a
+// palette or colour map gives an opaque black pixel.
 
 #include <cstddef>
 #include <cstdint>

@@ -77,17 +77,17 @@ class PixelReader {
 
   std::uint32_t Bytes() const { return bytes_; }
 
-  // The colour of one stored pixel; false for an index outside the map.
-  bool Colour(const std::uint8_t* pixel, DecodedColour& colour) const {
+  // The colour of one stored pixel. An index outside the map gives opaque
+  // black, as an index past a bitmap's palette does.
+  DecodedColour Colour(const std::uint8_t* pixel) const {
     switch (header_.imageType & ~kRunLengthFlag) {
       case kColourMapped: {
         const std::uint32_t index = bytes_ == 1 ? pixel[0] : pixel[0] | (std::uint32_t{pixel[1]} << 8);
-        if (index < header_.mapFirst || index - header_.mapFirst >= map_.size()) return false;
-        colour = map_[index - header_.mapFirst];
-        return true;
+        if (index < header_.mapFirst || index - header_.mapFirst >= map_.size()) return kOpaqueBlack;
+        return map_[index - header_.mapFirst];
       }
-      case kGrey: colour = {pixel[0], pixel[0], pixel[0], bytes_ == 2 ? pixel[1] : std::uint8_t{0xFF}}; return true;
-      default: colour = ReadColour(pixel, header_.pixelBits); return true;
+      case kGrey: return {pixel[0], pixel[0], pixel[0], bytes_ == 2 ? pixel[1] : std::uint8_t{0xFF}};
+      default: return ReadColour(pixel, header_.pixelBits);
     }
   }
 
@@ -133,7 +133,8 @@ HRESULT DecodePixels(ByteReader& in, const TgaHeader& header, const PixelReader&
     for (std::uint32_t i = 0; i < count && n < total; ++i, ++n) {
       if (i == 0 || !repeated) {
         const std::uint8_t* stored = in.Here();
-        if (!in.Skip(pixels.Bytes()) || !pixels.Colour(stored, colour)) return RefusePicture(picture);
+        if (!in.Skip(pixels.Bytes())) return RefusePicture(picture);
+        colour = pixels.Colour(stored);
       }
       StoreColour(Destination(picture, header, n), colour);
     }

@@ -4,12 +4,13 @@
 
 #include <zlib.h>
 
-#include <cstdlib>
+#include <cstddef>
 #include <functional>
 
-#include "support/PictureWriters.h"
 #include "assets/image/PictureDecoders.h"
 #include "support/CaseName.h"
+#include "support/PictureMatch.h"
+#include "support/PictureWriters.h"
 
 namespace {
 
@@ -53,7 +54,7 @@ const FormCase kForms[] = {
     {"psd grey rle", [](const DecodedPicture& p) { return WritePsd(p, PsdForm::GreyRle); }, 8, true, true},
     {"psd rgb rle", [](const DecodedPicture& p) { return WritePsd(p, PsdForm::RgbRle); }, 16, false, true},
     {"psd rgba rle", [](const DecodedPicture& p) { return WritePsd(p, PsdForm::RgbaRle); }, 16, false, true},
-    {"png", WritePng, 16, false, true},
+    {"png", [](const DecodedPicture& p) { return WritePng(p); }, 16, false, true},
     {"jpeg", WriteJpeg, 16, false, false},
 };
 
@@ -68,13 +69,7 @@ TEST_P(PictureFormTest, DecodesToTheWrittenPicture) {
     const Bytes file = form.write(written);
     DecodedPicture decoded;
     ASSERT_EQ(DecodePicture(file.data(), file.size(), decoded), S_OK) << width << "x" << height;
-    ASSERT_EQ(decoded.width, width);
-    ASSERT_EQ(decoded.height, height);
-    ASSERT_EQ(decoded.bgra.size(), written.bgra.size());
-    for (std::size_t i = 0; i < written.bgra.size(); ++i) {
-      const int difference = std::abs(int{decoded.bgra[i]} - int{written.bgra[i]});
-      ASSERT_LE(difference, form.lossless ? 0 : 6) << "byte " << i << " of " << width << "x" << height;
-    }
+    EXPECT_TRUE(PicturesMatch(decoded, written, form.lossless ? 0 : 6)) << width << "x" << height;
   }
 }
 
@@ -199,6 +194,69 @@ TEST(PictureDecodingTest, TgaWithAnUnusableColourMapIsRefused) {
   DecodedPicture decoded;
   EXPECT_EQ(DecodePicture(file.data(), file.size(), decoded), E_FAIL);
 }
+
+// Palettes declared longer than the bit depth can index: the first 256
+// entries are the palette, and the pixels start where the header says.
+struct LongPaletteCase {
+  const char* name;
+  std::uint32_t declared;     // colours the header declares
+  std::uint32_t extraStored;  // entries stored after the 16 the picture uses
+};
+DRZ_PRINT_CASE_BY_NAME(LongPaletteCase)
+
+const LongPaletteCase kLongPalettes[] = {
+    {"300 declared and stored", 300, 284},
+    {"300 declared, 16 stored", 300, 0},
+    {"all of them declared, 16 stored", 0xFFFFFFFF, 0},
+    {"256 declared, 16 stored", 256, 0},
+};
+
+class BmpLongPaletteTest : public ::testing::TestWithParam<LongPaletteCase> {};
+
+TEST_P(BmpLongPaletteTest, ReadsTheEntriesThePixelsCanIndex) {
+  DecodedPicture written = PatternPicture(13, 7, 16);
+  Bytes file = WriteBmp(written, BmpForm::Bits8);
+  constexpr std::size_t kFileSize = 2, kDataOffset = 10, kColoursUsed = 46;
+  const std::uint32_t dataOffset = file[kDataOffset];  // the 16-entry palette keeps it below 256
+  const std::uint32_t extraBytes = GetParam().extraStored * 4;
+  file.insert(file.begin() + static_cast<std::ptrdiff_t>(dataOffset), extraBytes, 0x5A);
+  Patch32LE(file, kFileSize, static_cast<std::uint32_t>(file.size()));
+  Patch32LE(file, kDataOffset, dataOffset + extraBytes);
+  Patch32LE(file, kColoursUsed, GetParam().declared);
+  DecodedPicture decoded;
+  ASSERT_EQ(DecodePicture(file.data(), file.size(), decoded), S_OK);
+  EXPECT_TRUE(PicturesMatch(decoded, written, 0));
+}
+
+INSTANTIATE_TEST_SUITE_P(Palettes, BmpLongPaletteTest, ::testing::ValuesIn(kLongPalettes), CaseName<LongPaletteCase>);
+
+// An index past the end of the palette or colour map gives an opaque black
+// pixel in either format; the rest of the picture is read as usual.
+struct OutsideIndexCase {
+  const char* name;
+  std::function<Bytes(const DecodedPicture&)> write;
+  std::size_t firstPixelAt;  // where the bottom row's first index is stored
+};
+DRZ_PRINT_CASE_BY_NAME(OutsideIndexCase)
+
+const OutsideIndexCase kOutsideIndices[] = {
+    {"bmp", [](const DecodedPicture& p) { return WriteBmp(p, BmpForm::Bits8); }, 14 + 40 + 2 * 4},
+    {"tga", [](const DecodedPicture& p) { return WriteTga(p, TgaForm::Mapped); }, 18 + 3 + 2 * 3},
+};
+
+class OutsideIndexTest : public ::testing::TestWithParam<OutsideIndexCase> {};
+
+TEST_P(OutsideIndexTest, GivesABlackPixel) {
+  DecodedPicture written = PatternPicture(4, 2, 2);  // black and white
+  Bytes file = GetParam().write(written);
+  file[GetParam().firstPixelAt + 1] = 7;  // the bottom row's second pixel, white
+  DecodedPicture decoded;
+  ASSERT_EQ(DecodePicture(file.data(), file.size(), decoded), S_OK);
+  StoreColour(written.Pixel(1, 1), {0x00, 0x00, 0x00, 0xFF});
+  EXPECT_TRUE(PicturesMatch(decoded, written, 0));
+}
+
+INSTANTIATE_TEST_SUITE_P(Formats, OutsideIndexTest, ::testing::ValuesIn(kOutsideIndices), CaseName<OutsideIndexCase>);
 
 TEST(PictureDecodingTest, RefusesWhatNoDecoderReads) {
   const Bytes text = {'h', 'e', 'l', 'l', 'o', ' ', 'w', 'o', 'r', 'l', 'd', '!', '!', '!', '!', '!', '!', '!', '!'};
