@@ -11,6 +11,7 @@ native_packages=(
   cmake make g++ clang libclang-rt-14-dev pkg-config file
   libgtest-dev googletest libbenchmark-dev
   zlib1g-dev libpng-dev libjpeg62-turbo-dev libgl-dev libglu1-mesa-dev libfreetype-dev
+  libx11-dev libgl1-mesa-dri libglx-mesa0 xvfb
   fonts-dejavu-core fonts-courier-prime fonts-sawarabi-gothic fonts-dseg fonts-klaudia-berenika
 )
 cross_packages=(

@@ -75,3 +75,23 @@ bool DeleteGLContext(HDC dc, HGLRC context) {
   if (!wglMakeCurrent(dc, nullptr)) return false;
   return wglDeleteContext(context) != FALSE;
 }
+
+bool GLContext::Create(HDC dc) {
+  if (dc == nullptr || Holds()) return false;
+  HGLRC context = nullptr;
+  if (!CreateGLContext(dc, &context)) {
+    if (context != nullptr) DeleteGLContext(dc, context);
+    return false;
+  }
+  dc_ = dc;
+  context_ = context;
+  return true;
+}
+
+bool GLContext::Release() {
+  if (!Holds()) return true;
+  const bool released = DeleteGLContext(dc_, context_);
+  dc_ = nullptr;
+  context_ = nullptr;
+  return released;
+}

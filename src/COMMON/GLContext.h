@@ -17,6 +17,30 @@ bool CreateGLContext(HDC dc, HGLRC* context, int* formatIndex = nullptr);
 // Makes no context current on dc and deletes the context.
 bool DeleteGLContext(HDC dc, HGLRC context);
 
+// The rendering context of a run, with the device context it was made on
+// (which belongs to the window): its one owner, which releases it when
+// replaced, when released, and when destroyed.
+class GLContext {
+ public:
+  GLContext() = default;
+  GLContext(const GLContext&) = delete;
+  GLContext& operator=(const GLContext&) = delete;
+  ~GLContext() { Release(); }
+
+  // A new context on dc, current on the calling thread. False for no dc or
+  // when none could be made current (nothing is held then); one held before
+  // must have been released.
+  bool Create(HDC dc);
+  // Makes no context current and deletes the held one; false when that
+  // failed. Nothing is held afterwards either way.
+  bool Release();
+  bool Holds() const { return context_ != nullptr; }
+
+ private:
+  HDC dc_ = nullptr;
+  HGLRC context_ = nullptr;
+};
+
 // The traits that the choice looks at of every pixel format of dc, index 1
 // first, until the system describes no more.
 std::vector<PixelFormatTraits> DescribePixelFormats(HDC dc);

@@ -1,5 +1,4 @@
-#include <windows.h>
-#include <GL/gl.h>
+#include "assets/OpenGL.h"
 
 #include "assets/MeshDrawCheck.h"
 #include "assets/PrimitiveKind.h"

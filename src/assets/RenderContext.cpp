@@ -1,5 +1,7 @@
 #include "assets/RenderContext.h"
 
+#include "assets/DebugTrace.h"
+
 RenderSeams SystemRenderSeams() {
   RenderSeams seams;
   seams.maxTextureSize = [] {
@@ -7,8 +9,8 @@ RenderSeams SystemRenderSeams() {
     glGetIntegerv(GL_MAX_TEXTURE_SIZE, &size);
     return size;
   };
-  seams.debugTrace = [](const char* text) { OutputDebugStringA(text); };
+  seams.debugTrace = WriteDebugTrace;
   return seams;
 }
 
-RenderContext::RenderContext(HMODULE resourceModule) : cache_(resourceModule), seams_(SystemRenderSeams()) {}
+RenderContext::RenderContext(const AssetSource& source) : cache_(source), seams_(SystemRenderSeams()) {}

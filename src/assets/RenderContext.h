@@ -9,16 +9,17 @@
 // blend factors and the texture mode as the overlay set them.
 //
 // Two queries are seams a test can replace (SetSeams): the maximum texture
-// size (GL_MAX_TEXTURE_SIZE by default) and the debugger output the
-// rescaling trace goes to (OutputDebugStringA by default).
-
-#include <windows.h>
-#include <GL/gl.h>
+// size (GL_MAX_TEXTURE_SIZE by default) and where the rescaling trace goes
+// (the platform's debug trace by default).
+//
+// It needs no Windows header: the drawing runs on any OpenGL 1.1 context.
 
 #include <functional>
 
+#include "assets/AssetSource.h"
 #include "assets/Matrix4.h"
 #include "assets/Mesh.h"
+#include "assets/OpenGL.h"
 #include "assets/Texture.h"
 #include "assets/TextureCache.h"
 
@@ -27,12 +28,13 @@ struct RenderSeams {
   std::function<void(const char* text)> debugTrace;  // where debug traces go
 };
 
-// The seams of a real run: OpenGL's own limit and the debugger output.
+// The seams of a real run: OpenGL's own limit and the platform's debug trace.
 RenderSeams SystemRenderSeams();
 
 class RenderContext {
  public:
-  explicit RenderContext(HMODULE resourceModule = GetModuleHandleA(nullptr));
+  // Textures looked up by name come from the source, which must outlive the context.
+  explicit RenderContext(const AssetSource& source);
   RenderContext(const RenderContext&) = delete;
   RenderContext& operator=(const RenderContext&) = delete;
 

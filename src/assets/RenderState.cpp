@@ -1,7 +1,6 @@
-#include <windows.h>
-#include <GL/gl.h>
-#include <GL/glu.h>
+#include "assets/OpenGL.h"
 
+#include "assets/Perspective.h"
 #include "assets/RenderContext.h"
 
 HRESULT RenderContext::SetCapability(GLenum capability, bool on) {
@@ -41,7 +40,8 @@ HRESULT RenderContext::SetTextureMode(GLint mode) {
 HRESULT RenderContext::SetPerspective(double fovy, double aspect, double zNear, double zFar) {
   glMatrixMode(GL_PROJECTION);
   glLoadIdentity();
-  gluPerspective(fovy, aspect, zNear, zFar);
+  double projection[16];
+  if (PerspectiveMatrix(fovy, aspect, zNear, zFar, projection)) glMultMatrixd(projection);
   glMatrixMode(GL_MODELVIEW);
   return S_OK;
 }

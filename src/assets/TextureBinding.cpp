@@ -1,10 +1,8 @@
 #include "assets/TextureBinding.h"
 
-#include <windows.h>
-#include <GL/gl.h>
-
 #include <cstdio>
 
+#include "assets/OpenGL.h"
 #include "assets/RenderContext.h"
 #include "assets/RescaleTexture.h"
 

@@ -5,8 +5,6 @@
 
 #include "COMMON/ResultOf.h"
 #include "assets/ImageTextureImport.h"
-#include "assets/ProgramPictureSource.h"
-#include "assets/ResourceLoading.h"
 #include "assets/TextureBinding.h"
 
 namespace {
@@ -15,7 +13,7 @@ constexpr std::uint32_t kMeshTextureSlot = 0;
 
 }  // namespace
 
-TextureCache::TextureCache(HMODULE resourceModule) : resourceModule_(resourceModule) {}
+TextureCache::TextureCache(const AssetSource& source) : source_(source) {}
 
 HRESULT TextureCache::GetTexture(const char* name, Texture** texture) {
   if (!name || !texture) {
@@ -47,12 +45,12 @@ HRESULT TextureCache::LoadNew(const char* name, std::unique_ptr<Texture>& textur
   if (!texture) {
     return E_OUTOFMEMORY;
   }
-  HRESULT result = LoadFromModuleResource(resourceModule_, texture.get(), name);
+  HRESULT result = LoadEmbeddedAsset(source_, texture.get(), name);
   if (FAILED(result)) {
-    result = ImportImageTexture(texture.get(), name, true, ProgramPictureSource(resourceModule_));
+    result = ImportImageTexture(texture.get(), name, true, source_);
   }
   if (FAILED(result)) {
-    result = LoadFromContainerFile(texture.get(), name);
+    result = source_.LoadContainerFile(texture.get(), name);
   }
   if (FAILED(result)) {
     texture.reset();

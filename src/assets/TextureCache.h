@@ -1,25 +1,24 @@
 #pragma once
 // The textures of a render context that are looked up by name: get-or-load,
 // release, and the bridge to a mesh's texture slot 0. Names match byte for
-// byte (case matters). A texture is loaded, in this order, from the embedded
-// resource of that name, from a picture file at that path, or from a ".tex"
-// container file at that path.
+// byte (case matters). A texture is loaded from the cache's asset source, in
+// this order: the embedded container of that name, a picture file at that
+// path, or a ".tex" container file at that path.
 //
 // The cache owns its textures. Destroying it frees their memory; their GL
 // textures belong to the context and are deleted only by ReleaseTexture.
 
-#include <windows.h>
-
 #include <memory>
 #include <vector>
 
+#include "assets/AssetSource.h"
 #include "assets/Mesh.h"
 #include "assets/Texture.h"
 
 class TextureCache {
  public:
-  // Textures named as resources are looked for in the given module.
-  explicit TextureCache(HMODULE resourceModule = GetModuleHandleA(nullptr));
+  // The source must outlive the cache.
+  explicit TextureCache(const AssetSource& source);
   TextureCache(const TextureCache&) = delete;
   TextureCache& operator=(const TextureCache&) = delete;
 
@@ -38,12 +37,11 @@ class TextureCache {
   HRESULT DetachMeshTexture(Mesh* mesh);
 
   std::size_t Count() const { return textures_.size(); }
-  void SetResourceModule(HMODULE module) { resourceModule_ = module; }
 
  private:
   HRESULT FindOrLoad(const char* name, Texture** texture);
   HRESULT LoadNew(const char* name, std::unique_ptr<Texture>& texture);
 
-  HMODULE resourceModule_;
+  const AssetSource& source_;
   std::vector<std::unique_ptr<Texture>> textures_;  // in the order they were loaded
 };

@@ -6,28 +6,22 @@
 // frame-rate and date/time overlays. It is the one main object of the program
 // and plugs into the host through the host's virtual operations.
 //
-// The model (streams, lines, overlay timing) is portable and lives in its own
-// files; this class owns the assets and the OpenGL state and draws.
+// The scenes (model and drawing, one per monitor) are portable and live in
+// their own files; this class plugs them into the host: options and settings
+// page, the GL context of the run's window, the monitors it covers, the frame
+// clock and the texts of the overlays.
 
 #include <windows.h>
 
 #include <cstdint>
-#include <memory>
 #include <optional>
-#include <vector>
 
-#include "assets/Matrix4.h"
-#include "assets/MeshSet.h"
-#include "assets/RenderContext.h"
-#include "assets/Texture.h"
+#include "COMMON/GLContext.h"
 #include "effect/EffectOptions.h"
-#include "effect/FlatGlyphBatch.h"
-#include "effect/GlyphStreams.h"
-#include "effect/OverlayTiming.h"
-#include "effect/RainLines.h"
-#include "effect/RandomGenerator.h"
+#include "effect/GlyphRainScene.h"
+#include "effect/MonitorScenes.h"
+#include "effect/SceneAssets.h"
 #include "saver/ClockSource.h"
-#include "saver/MonitorViewports.h"
 #include "saver/SaverHost.h"
 #include "saver/Stopwatch.h"
 
@@ -57,69 +51,33 @@ class GlyphRainSaver : public SaverHost {
   EffectOptions options;
   ColorVectors colors{};
 
-  // What the run has built, for tests and diagnostics.
-  const GlyphStreams& Streams() const { return streams_; }
-  const RainLines& Lines() const { return lines_; }
-  const MeshSet& GlyphMeshes() const { return glyphMeshes_; }
-  std::int32_t Width() const { return width_; }
-  std::int32_t Height() const { return height_; }
-  bool HasGLContext() const { return glContext_ != nullptr; }
+  // What the run has built, for tests and diagnostics; the single-monitor
+  // accessors are the first monitor's.
+  const MonitorScenes& Scenes() const { return scenes_; }
+  const GlyphStreams& Streams() const { return scenes_.Scene(0).Streams(); }
+  const RainLines& Lines() const { return scenes_.Scene(0).Lines(); }
+  const MeshSet& GlyphMeshes() const { return assets_.glyphMeshes; }
+  std::int32_t Width() const { return scenes_.Scene(0).Width(); }
+  std::int32_t Height() const { return scenes_.Scene(0).Height(); }
+  bool HasGLContext() const { return glContext_.Holds(); }
 
  private:
-  void LoadAssets();
-  void UploadTextures();
-  void DrawGlyphs();
-  bool BuildSparkQuad();
-  void DrawFlatPass(const Matrix4& view);
-  void Draw3DPass(const Matrix4& view);
-  Matrix4 CellMatrix(const Matrix4& view, const GlyphCell& cell) const;
-  void DrawFlatGlyph(const Matrix4& m, const GlyphCell& cell);
-  void DrawSpark(const GlyphCell& cell, Texture* passTexture);
-  void FlushFlatBatch();
-  void DrawFadeQuad();
-  void DrawNoise(float density);
-  void DrawLines();
-  void DrawIntroMessage();
-  void DrawLogo(Texture& logo);
-  void DrawFrameRate(Texture& font, bool keepColor, std::int32_t framesPerSecond);
-  void DrawDateTime(Texture& font, bool keepColor);
-  void ReleaseGLContext();
   INT_PTR OnPageCommand(HWND page, bool current, int control, WORD code);
-  void DrawPicture(std::int32_t framesPerSecond);
-  void FitViewports(HWND window);
-  void UseViewport(std::size_t index);
+  // The local date and time in the user's formats, for one picture.
+  static constexpr int kFormatBuffer = 256;
+  struct DateTimeTexts {
+    char date[kFormatBuffer];
+    char time[kFormatBuffer];
+  };
+  FrameOverlays Overlays(DateTimeTexts& texts) const;
 
   const ClockSource& clock_;
   const std::optional<std::uint32_t> seed_;
-  RandomGenerator random_;
-  GlyphStreams streams_{options, colors, random_};
-  RainLines lines_{random_};
-  Matrix4 cameraMatrix_{};
-  Stopwatch sceneClock_;          // restarted when the scene is built; times the message
   FirstUseStopwatch frameClock_;  // time between two frames
-  FirstUseStopwatch logoClock_;   // started by the first logo drawing
-  FrameRateCounter frameRate_;
-
-  RenderContext render_;
-  Texture logoTexture_;
-  Texture overlayFont_;
-  Texture reflectionMap_;
-  Texture messageFont_;
-  Texture sparkTexture_;
-  Texture glyphAtlas_;
-  MeshSet glyphMeshes_;
-  // Flat glyphs gathered for one draw; without it (no memory) no scene is built.
-  std::unique_ptr<FlatGlyphBatch> flatBatch_;
-  Mesh sparkQuad_;                // the glow sprite of spark heads, built with the scene
-  GrowArray<float> noisePoints_;  // x, y of each noise dot of one picture
+  SceneAssets assets_;
+  MonitorScenes scenes_;
 
   bool loadingPage_ = false;  // the page's controls are being filled: their edits are no user's
 
-  HDC dc_ = nullptr;           // device context of the run's window; owned by the window
-  HGLRC glContext_ = nullptr;  // owned: released in ShutdownGL, InitGL or the destructor
-  static constexpr std::int32_t kSwapBuffers = 2;
-  std::int32_t freshBuffers_ = 0;    // buffers of a new context not yet cleared
-  std::vector<Viewport> viewports_;  // one per monitor the window covers, the scene's first
-  std::int32_t width_ = 0;           // the first viewport in pixels while a context exists
-  std::int32_t height_ = 0;
+  GLContext glContext_;  // of the run's window, from InitGL to ShutdownGL
 };

@@ -3,11 +3,11 @@
 // logo, and the frame-rate and date/time overlays. Each opens its own overlay
 // space (BeginOverlay: ortho 0..w x 0..h, y up, depth test, lighting and
 // culling off, texturing on, GL_MODULATE, additive blending) and closes it.
-#include <GL/gl.h>
+#include "assets/OpenGL.h"
 
 #include "COMMON/EncodedText.h"
 #include "assets/FontText.h"
-#include "effect/GlyphRainSaver.h"
+#include "effect/GlyphRainScene.h"
 
 namespace {
 constexpr float kFadeOpacity = 0.2f;    // share of the way toward the background per picture
@@ -29,7 +29,6 @@ constexpr float kLogoHalfWidth = 256.0f * 0.08f / 2.0f, kLogoHalfHeight = 64.0f 
 constexpr float kOverlayColumns = 100.0f, kOverlayRows = 50.0f;
 constexpr float kFrameRateX = 1.0f, kFrameRateY = 48.0f;
 constexpr float kDateTimeX = 99.0f;
-constexpr int kFormatBuffer = 256;
 
 constexpr std::uint32_t kCentred = kFontAlignCentre, kRightAligned = kFontAlignRight;
 
@@ -39,7 +38,7 @@ constexpr GLenum kPlainDrawingOff[] = {GL_TEXTURE_2D, GL_DEPTH_TEST, GL_LIGHTING
 const char* VerbatimFormat() { return "%s"; }
 }  // namespace
 
-void GlyphRainSaver::DrawFadeQuad() {
+void GlyphRainScene::DrawFadeQuad() {
   render_.BeginOverlay(1.0f, 1.0f);
   render_.PushEnableBits();
   render_.SetCapability(GL_BLEND, true);
@@ -47,7 +46,7 @@ void GlyphRainSaver::DrawFadeQuad() {
   render_.SetCapability(GL_LIGHTING, false);
   render_.SetCapability(GL_CULL_FACE, false);
   render_.SetBlend(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-  render_.SetColor(colors.background.x, colors.background.y, colors.background.z, kFadeOpacity);
+  render_.SetColor(colors_.background.x, colors_.background.y, colors_.background.z, kFadeOpacity);
   glBegin(GL_QUADS);
   glVertex2f(0, 0);
   glVertex2f(1, 0);
@@ -61,7 +60,7 @@ void GlyphRainSaver::DrawFadeQuad() {
 // Point size and colour are set by the caller. The dots go to OpenGL as one
 // array when there is room for it, otherwise one vertex at a time; the same
 // dots either way.
-void GlyphRainSaver::DrawNoise(float density) {
+void GlyphRainScene::DrawNoise(float density) {
   render_.BeginOverlay(static_cast<float>(width_), static_cast<float>(height_));
   glLoadIdentity();
   for (GLenum cap : kPlainDrawingOff) render_.SetCapability(cap, false);
@@ -90,7 +89,7 @@ void GlyphRainSaver::DrawNoise(float density) {
   render_.EndOverlay();
 }
 
-void GlyphRainSaver::DrawLines() {
+void GlyphRainScene::DrawLines() {
   render_.BeginOverlay(static_cast<float>(width_), static_cast<float>(height_));
   glLoadIdentity();
   for (GLenum cap : kPlainDrawingOff) render_.SetCapability(cap, false);
@@ -98,8 +97,8 @@ void GlyphRainSaver::DrawLines() {
   render_.SetCapability(GL_LINE_SMOOTH, false);
   glPointSize(1.0f);
   glLineWidth(1.0f);
-  const Vector3& h = colors.highlight;
-  const Vector3& b = colors.base;
+  const Vector3& h = colors_.highlight;
+  const Vector3& b = colors_.base;
   glBegin(GL_LINES);
   for (const RainLine& line : lines_.Lines()) {
     glColor4f(h.x * kLineHeadShade, h.y * kLineHeadShade, h.z * kLineHeadShade, 1.0f);
@@ -111,26 +110,26 @@ void GlyphRainSaver::DrawLines() {
   render_.EndOverlay();
 }
 
-void GlyphRainSaver::DrawIntroMessage() {
+void GlyphRainScene::DrawIntroMessage() {
   const OverlayFade fade = IntroMessageFade(sceneClock_);
   if (!fade.draw) return;
-  const Vector3& h = colors.highlight;
+  const Vector3& h = colors_.highlight;
 
-  render_.BindTexture(&messageFont_);
+  render_.BindTexture(&assets_.messageFont);
   render_.BeginOverlay(kMessageColumns, kMessageRows);
   render_.SetColor(h.x, h.y, h.z, fade.alpha);
-  DrawFontText(render_, kMessageX, kLine1Y, kCentred, VerbatimFormat(), options.messageLine1);
-  DrawFontText(render_, kMessageX, kLine2Y, kCentred, VerbatimFormat(), options.messageLine2);
+  DrawFontText(render_, kMessageX, kLine1Y, kCentred, VerbatimFormat(), options_.messageLine1);
+  DrawFontText(render_, kMessageX, kLine2Y, kCentred, VerbatimFormat(), options_.messageLine2);
   render_.EndOverlay();
 
-  render_.BindTexture(&messageFont_);
+  render_.BindTexture(&assets_.messageFont);
   render_.BeginOverlay(kCaptionColumns, kCaptionRows);
   DrawFontText(render_, kCaptionX, kCaptionY, kCentred, VerbatimFormat(),
                EncodedText(ENCODED_TEXT("~ drizzlet glyph rain ~")).Text());
   render_.EndOverlay();
 }
 
-void GlyphRainSaver::DrawLogo(Texture& logo) {
+void GlyphRainScene::DrawLogo(Texture& logo) {
   const OverlayFade fade = LogoFade(logoClock_);
   if (!fade.draw) return;
   render_.BindTexture(&logo);
@@ -150,29 +149,23 @@ void GlyphRainSaver::DrawLogo(Texture& logo) {
   render_.EndOverlay();
 }
 
-void GlyphRainSaver::DrawFrameRate(Texture& font, bool keepColor, std::int32_t framesPerSecond) {
-  if (general.showFrameRate == 0) return;
+void GlyphRainScene::DrawFrameRate(Texture& font, bool keepColor, const FrameOverlays& overlays) {
+  if (!overlays.showFrameRate) return;
   render_.BindTexture(&font);
   render_.BeginOverlay(kOverlayColumns, kOverlayRows);
   if (!keepColor) render_.SetColor(1, 1, 1, 1);
-  DrawFontText(render_, kFrameRateX, kFrameRateY, 0, EncodedText(ENCODED_TEXT("%d fps")).Text(), framesPerSecond);
+  DrawFontText(render_, kFrameRateX, kFrameRateY, 0, EncodedText(ENCODED_TEXT("%d fps")).Text(),
+               overlays.framesPerSecond);
   render_.EndOverlay();
 }
 
-void GlyphRainSaver::DrawDateTime(Texture& font, bool keepColor) {
-  if (general.showDateTime == 0) return;
-  SYSTEMTIME now{};
-  GetLocalTime(&now);
-  char date[kFormatBuffer];
-  char time[kFormatBuffer];
-  if (GetDateFormatA(LOCALE_USER_DEFAULT, 0, &now, nullptr, date, kFormatBuffer) == 0) return;
-  if (GetTimeFormatA(LOCALE_USER_DEFAULT, 0, &now, nullptr, time, kFormatBuffer) == 0) return;
-
-  const DateTimeRows rows = DateTimeRowsForMinute(now.wMinute);
+void GlyphRainScene::DrawDateTime(Texture& font, bool keepColor, const FrameOverlays& overlays) {
+  if (!overlays.showDateTime || !overlays.date || !overlays.time) return;
+  const DateTimeRows rows = DateTimeRowsForMinute(overlays.minute);
   render_.BindTexture(&font);
   render_.BeginOverlay(kOverlayColumns, kOverlayRows);
   if (!keepColor) render_.SetColor(1, 1, 1, 1);
-  DrawFontText(render_, kDateTimeX, rows.dateY, kRightAligned, VerbatimFormat(), date);
-  DrawFontText(render_, kDateTimeX, rows.timeY, kRightAligned, VerbatimFormat(), time);
+  DrawFontText(render_, kDateTimeX, rows.dateY, kRightAligned, VerbatimFormat(), overlays.date);
+  DrawFontText(render_, kDateTimeX, rows.timeY, kRightAligned, VerbatimFormat(), overlays.time);
   render_.EndOverlay();
 }

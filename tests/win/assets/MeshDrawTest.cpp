@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "assets/ModuleAssetSource.h"
 #include "assets/MeshSet.h"
 #include "assets/PrimitiveKind.h"
 #include "assets/RenderContext.h"
@@ -30,7 +31,7 @@ class MeshDrawing : public ::testing::Test {
 
   GLTestWindow window_{64, 64};
   GLCallCounter calls_;
-  RenderContext context_;
+  RenderContext context_{ProgramAssetSource()};
 };
 
 TEST_F(MeshDrawing, QuadDrawsWithOneIndexedCallFromItsArrays) {

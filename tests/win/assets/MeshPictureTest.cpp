@@ -10,6 +10,7 @@
 #include <set>
 #include <vector>
 
+#include "assets/ModuleAssetSource.h"
 #include "assets/MeshSet.h"
 #include "assets/RenderContext.h"
 #include "assets/ResourceLoading.h"
@@ -113,7 +114,7 @@ class MeshPicture : public ::testing::Test {
   GLTestWindow window_{kSize, kSize};
   ProgramAssets program_;
   MeshSet glyphs_;
-  RenderContext context_;
+  RenderContext context_{ProgramAssetSource()};
 };
 
 TEST_F(MeshPicture, LitGlyphShowsShadedFacesWhereItsBoundsProject) {

@@ -7,6 +7,7 @@
 #include <fstream>
 #include <string>
 
+#include "assets/ModuleAssetSource.h"
 #include "assets/RenderContext.h"
 #include "support/PictureWriters.h"
 #include "win/assets/GLTestWindow.h"
@@ -42,7 +43,7 @@ TEST(PictureFileTextureTest, IsDrawnFromAFileNextToTheProgram) {
     std::ofstream(path, std::ios::binary)
         .write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
   }
-  RenderContext context;
+  RenderContext context{ProgramAssetSource()};
   Texture* texture = nullptr;
   ASSERT_EQ(context.GetTexture(path.c_str(), &texture), S_OK);
   DeleteFileA(path.c_str());

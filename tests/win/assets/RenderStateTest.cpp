@@ -4,6 +4,7 @@
 
 #include <cstring>
 
+#include "assets/ModuleAssetSource.h"
 #include "assets/RenderContext.h"
 #include "win/assets/GLTestWindow.h"
 
@@ -38,7 +39,7 @@ class RenderState : public ::testing::Test {
  protected:
   void SetUp() override { ASSERT_TRUE(window_.Ready()); }
   GLTestWindow window_{100, 50};
-  RenderContext context_;
+  RenderContext context_{ProgramAssetSource()};
 };
 
 TEST_F(RenderState, OverlayPointAtItsCentreLandsAtTheViewportCentre) {

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "assets/ModuleAssetSource.h"
 #include "assets/RenderContext.h"
 #include "assets/TextureBinding.h"
 #include "win/assets/GLCallCounter.h"
@@ -44,7 +45,7 @@ class TextureBinding : public ::testing::Test {
 
   GLTestWindow window_{64, 64};
   GLCallCounter calls_;
-  RenderContext context_;
+  RenderContext context_{ProgramAssetSource()};
 };
 
 TEST_F(TextureBinding, BindsTwiceUploadsOnce) {

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "assets/ModuleAssetSource.h"
 #include "assets/Mesh.h"
 #include "assets/RenderContext.h"
 #include "assets/ResourceLoading.h"
@@ -55,7 +56,7 @@ class TextureCacheTest : public ::testing::Test {
   std::string folder_;
   char previous_[MAX_PATH] = {};
   GLTestWindow window_{32, 32};
-  RenderContext context_;
+  RenderContext context_{ProgramAssetSource()};
 };
 
 TEST_F(TextureCacheTest, LoadsOnceThenFindsByName) {
@@ -78,7 +79,7 @@ TEST_F(TextureCacheTest, RunningOutOfMemoryIsAResultAndCachesNothing) {
   ASSERT_TRUE(CopyFileA("tile.tex", kLongName, FALSE));
   int failures = 0;
   for (std::int64_t skip = 0; skip < 100000; ++skip) {
-    TextureCache cache;
+    TextureCache cache{ProgramAssetSource()};
     Texture* texture = nullptr;
     HRESULT result = E_FAIL;
     bool failed = false;

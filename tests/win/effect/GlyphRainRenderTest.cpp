@@ -15,6 +15,7 @@
 #include "effect/CharacterSets.h"
 #include "effect/GlyphRainSaver.h"
 #include "support/FakeClock.h"
+#include "support/PixelKinds.h"
 #include "support/win/TestWindow.h"
 
 namespace {
@@ -148,9 +149,9 @@ class EffectRender : public ::testing::Test {
         const unsigned char* p = &bgrx[static_cast<std::size_t>((y * kWidth + x) * 4)];
         const int b = p[0], g = p[1], r = p[2];
         ++n;
-        if (g > r + 30 && g > b + 30 && g > 70) c.green += 1;
-        if (g > 200 && r > 140 && b > 150) c.bright += 1;
-        if (r + g + b < 12) c.black += 1;
+        if (IsGlyphGreen(r, g, b)) c.green += 1;
+        if (IsBright(r, g, b)) c.bright += 1;
+        if (IsNoiseBlack(r, g, b)) c.black += 1;
       }
     }
     c.green /= n;

@@ -69,4 +69,27 @@ TEST(GLContext, FormatIndexIsOptional) {
   EXPECT_TRUE(DeleteGLContext(window.Dc(), context));
 }
 
+// The run's context has one owner: it is current from Create on, refuses a
+// second one over it, and is gone, not current any more, when released or
+// when its owner goes.
+TEST(GLContext, OwnerReleasesTheContextOnceAndWhenItGoes) {
+  TestWindow window("gl context test", 64, 64, true);
+  {
+    GLContext owner;
+    EXPECT_FALSE(owner.Create(nullptr));
+    EXPECT_FALSE(owner.Holds());
+    ASSERT_TRUE(owner.Create(window.Dc()));
+    const HGLRC made = wglGetCurrentContext();
+    EXPECT_NE(made, nullptr);
+    EXPECT_FALSE(owner.Create(window.Dc()));
+    EXPECT_EQ(wglGetCurrentContext(), made);
+    EXPECT_TRUE(owner.Release());
+    EXPECT_FALSE(owner.Holds());
+    EXPECT_EQ(wglGetCurrentContext(), nullptr);
+    EXPECT_TRUE(owner.Release());  // nothing held: nothing to do
+    ASSERT_TRUE(owner.Create(window.Dc()));
+  }
+  EXPECT_EQ(wglGetCurrentContext(), nullptr);
+}
+
 }  // namespace

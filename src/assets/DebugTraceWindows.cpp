@@ -1,0 +1,5 @@
+#include <windows.h>
+
+#include "assets/DebugTrace.h"
+
+void WriteDebugTrace(const char* text) { OutputDebugStringA(text); }

@@ -1,0 +1,74 @@
+#pragma once
+// What every scene drawn on one OpenGL context shares: the effect's textures
+// and glyph meshes, the render context with its texture cache, the spark
+// quad, the flat-glyph batch, and which of the context's buffers are still
+// to be cleared. Portable: it draws on any OpenGL 1.1 context and finds its
+// art through an asset source.
+//
+// Life: Load once (no context needed), then PrepareContext on each new
+// current context, ClearPicture before the scenes of a picture draw, and
+// ReleaseContext before the context goes.
+
+#include <cstdint>
+#include <memory>
+
+#include "assets/AssetSource.h"
+#include "assets/Mesh.h"
+#include "assets/MeshSet.h"
+#include "assets/RenderContext.h"
+#include "assets/Texture.h"
+#include "effect/CharacterSets.h"
+#include "effect/EffectOptions.h"
+#include "effect/FlatGlyphBatch.h"
+
+class SceneAssets {
+ public:
+  // The source must outlive the assets.
+  explicit SceneAssets(const AssetSource& source);
+  SceneAssets(const SceneAssets&) = delete;
+  SceneAssets& operator=(const SceneAssets&) = delete;
+
+  // The fixed textures, then the glyph atlas and the mesh set of the group.
+  // Texture failures are not fatal: such a texture does not bind, and the
+  // previous binding stays in effect when drawing. E_FAIL without meshes,
+  // E_OUTOFMEMORY when the spark quad or the batch cannot be had.
+  HRESULT Load(GlyphGroup group);
+
+  // Fixed state of the current context that every drawing step starts from:
+  // normals normalised (sphere mapping reads them), the 50-degree
+  // perspective at aspect 1.33, smooth shading, both faces filled, back faces
+  // culled, depth test and 2D texturing on, blending, alpha test and lighting
+  // off, the background as clear colour, white. Then the meshes' texture and
+  // every texture is uploaded into this context. The viewport is the
+  // caller's.
+  void PrepareContext(const ColorVectors& colors);
+  // Detaches the meshes' texture, whose GL texture belongs to the context.
+  void ReleaseContext();
+
+  // The glyphs' projection: 50 degrees vertical at aspect 1.33 (whatever the
+  // viewport's shape), planes at 1 and 2500; the model-view matrix stays current.
+  void UseGlyphProjection();
+
+  // Clears colour and depth before a picture; with trails the colour buffer
+  // is kept (each scene fades it), except in the first pictures of a context,
+  // so that its buffers start cleared and the parts between viewports never
+  // show anything else.
+  void ClearPicture(bool trails);
+
+  RenderContext render;
+  Texture logo;
+  Texture overlayFont;
+  Texture reflectionMap;
+  Texture messageFont;
+  Texture spark;
+  Texture glyphAtlas;
+  MeshSet glyphMeshes;
+  Mesh sparkQuad;  // the glow sprite of spark heads
+  // Flat glyphs gathered for one draw; without it (no memory) Load fails.
+  std::unique_ptr<FlatGlyphBatch> flatBatch;
+
+ private:
+  const AssetSource& source_;
+  static constexpr std::int32_t kSwapBuffers = 2;
+  std::int32_t freshBuffers_ = 0;  // buffers of the current context not yet cleared
+};
