@@ -109,17 +109,13 @@ std::optional<OpenGLStrings> ReadOpenGLStrings(HWND owner) {
   const UniqueHandle<WindowKind> probe = CreateProbeWindow(owner);
   const WindowDC dc(probe.Get());
   if (dc.Get() == nullptr) return std::nullopt;
-  HGLRC context = nullptr;
-  const bool current = CreateGLContext(dc, &context);
-  std::optional<OpenGLStrings> strings;
-  if (current) {
-    const auto vendor = GLString(GL_VENDOR);
-    const auto renderer = GLString(GL_RENDERER);
-    const auto version = GLString(GL_VERSION);
-    if (vendor && renderer && version) strings = OpenGLStrings{*vendor, *renderer, *version};
-  }
-  if (context != nullptr) DeleteGLContext(dc, context);
-  return strings;
+  GLContext context;
+  if (!context.Create(dc)) return std::nullopt;
+  const auto vendor = GLString(GL_VENDOR);
+  const auto renderer = GLString(GL_RENDERER);
+  const auto version = GLString(GL_VERSION);
+  if (!vendor || !renderer || !version) return std::nullopt;
+  return OpenGLStrings{*vendor, *renderer, *version};
 }
 
 }  // namespace
