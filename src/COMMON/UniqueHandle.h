@@ -28,6 +28,10 @@ class UniqueHandle {
   bool IsValid() const { return handle_ != Handle{}; }
   explicit operator bool() const { return IsValid(); }
 
+  // Gives the handle up without releasing it: for one that must outlive its
+  // owner until the process ends.
+  [[nodiscard]] Handle Release() { return std::exchange(handle_, Handle{}); }
+
   void Close() {
     if (handle_ != Handle{}) Kind::Release(std::exchange(handle_, Handle{}));
   }

@@ -15,9 +15,14 @@
 
 namespace {
 
+// A dialog or message box whose owner is no window fails to show at all, so
+// a handle that names none leaves them without owner. The preview keeps the
+// number as given: its run ends at once without a parent.
 HWND ParentWindow(const CommandLineChoice& choice) {
   if (choice.parentIsForeground) return GetForegroundWindow();
-  return reinterpret_cast<HWND>(static_cast<UINT_PTR>(choice.parent));
+  const HWND parent = reinterpret_cast<HWND>(static_cast<UINT_PTR>(choice.parent));
+  if (choice.mode == RunMode::Preview || IsWindow(parent)) return parent;
+  return nullptr;
 }
 
 void ReportNoMainObject(HWND owner) {

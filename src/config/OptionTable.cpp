@@ -1,5 +1,6 @@
 #include "config/OptionTable.h"
 
+#include <cmath>
 #include <cstring>
 
 namespace {
@@ -13,6 +14,12 @@ void SetText(char* field, int capacity, const std::string& text) {
 }
 
 }  // namespace
+
+bool FloatFitsOption(const StoredOption& option, float value) {
+  if (!std::isfinite(value)) return false;
+  if (option.control.kind != ControlKind::Slider) return true;
+  return value >= option.control.slider.minimum && value <= option.control.slider.maximum;
+}
 
 void ApplyOptionDefaults(OptionTable table, void* object) {
   for (const StoredOption& option : table) {

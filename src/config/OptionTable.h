@@ -1,10 +1,12 @@
 #pragma once
 // The stored options, described once: for every option its entry in the
 // settings store, its kind, the field it lives in, the field's capacity, its
-// default and the dialog control that edits it. The settings store exchanges
-// a whole table, the option structs take their defaults from it, the Settings
-// dialog's pages are bound through it (config/OptionBinding.h), and the tests
-// and the end-to-end scripts read their entry numbers from it.
+// default and the dialog control that edits it; a float's slider states the
+// range the dialog can set. The settings store exchanges a whole table (a
+// loaded float outside that range gets its default), the option structs take
+// their defaults from it, the Settings dialog's pages are bound through it
+// (config/OptionBinding.h), and the tests and the end-to-end scripts read
+// their entry numbers from it.
 //
 // A table describes the fields of one plain option struct by byte offset, so
 // that one loop serves every option set. Kind and capacity are derived from
@@ -110,6 +112,10 @@ inline char* TextField(const StoredOption& option, void* object) {
   return option.kind == OptionKind::Text ? reinterpret_cast<char*>(static_cast<unsigned char*>(object) + option.offset)
                                          : nullptr;
 }
+
+// Whether a float option may hold the value: finite and, when a slider edits
+// it, within the slider's range.
+bool FloatFitsOption(const StoredOption& option, float value);
 
 // Sets every option of the table in object to its default.
 void ApplyOptionDefaults(OptionTable table, void* object);

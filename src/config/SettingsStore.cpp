@@ -61,8 +61,12 @@ bool ExchangeValue(bool save, HKEY key, int group, int index, std::int32_t* inte
 
 void ExchangeOptionTable(bool save, HKEY key, int group, int firstEntry, OptionTable table, void* object) {
   for (const StoredOption& option : table) {
-    ExchangeValue(save, key, group, firstEntry + option.entry, IntegerField(option, object), FloatField(option, object),
+    float* real = FloatField(option, object);
+    ExchangeValue(save, key, group, firstEntry + option.entry, IntegerField(option, object), real,
                   TextField(option, object), option.capacity);
+    // Any four bytes read as a float: one that is not finite or that the
+    // dialog could not have set would reach the scene as it is.
+    if (!save && real != nullptr && !FloatFitsOption(option, *real)) *real = static_cast<float>(option.numberDefault);
   }
 }
 

@@ -19,7 +19,7 @@ bool ExchangeValue(bool save, HKEY key, int group, int index, std::int32_t* inte
 
 // Reads or writes every option of the table in object, in table order, each
 // at firstEntry plus its entry. A value that cannot be exchanged does not stop
-// the others.
+// the others. A loaded float that does not fit its option gets its default.
 void ExchangeOptionTable(bool save, HKEY key, int group, int firstEntry, OptionTable table, void* object);
 
 // Opens root\subKeyPath (creating it when saving; a load never creates it),

@@ -56,8 +56,9 @@ void UpdateColorVectors(const EffectOptions& options, ColorVectors& colors);
 // Every option at its default, the message lines at the default texts.
 void SetEffectDefaults(EffectOptions& options);
 
-// The repair a load applies: a fall speed that is not above 0 (zero, negative
-// or not a number) becomes 0.1.
+// The repair a load applies once the store has put every float that does not
+// fit its option at its default: a fall speed that is not above 0 (the slider's
+// lowest position stores 0) becomes 0.1.
 void SanitizeLoadedOptions(EffectOptions& options);
 
 // The default texts of the two message lines, decoded.

@@ -8,8 +8,6 @@
 
 namespace {
 
-constexpr DWORD kUncachedFlags = INTERNET_FLAG_RELOAD | INTERNET_FLAG_NO_CACHE_WRITE | INTERNET_FLAG_PRAGMA_NOCACHE;
-
 void SetTimeout(HINTERNET handle, DWORD option, DWORD milliseconds) {
   InternetSetOptionA(handle, option, &milliseconds, sizeof milliseconds);
 }
@@ -25,8 +23,11 @@ DownloadManager::DownloadManager(double programVersion)
   SetAutoDial(false, &diallingWasOn_, true);
 }
 
+// The process ends right after: a cancelled worker still inside a read is
+// not waited for, since the system shows the user's desktop again only once
+// the saver's process has gone. The process end stops such a worker.
 DownloadManager::~DownloadManager() {
-  CloseAll();
+  CloseAllWithin(0);
   if (timerWindow_) KillTimer(timerWindow_, kUpdateCheckTimer);
   RestoreAutoDial();
 }
@@ -35,8 +36,8 @@ bool DownloadManager::OpenConnection(const char* agent) {
   CloseAll();
   internet_ = InternetHandle(InternetOpenA(agent, INTERNET_OPEN_TYPE_PRECONFIG, nullptr, nullptr, 0));
   if (!internet_) return false;
-  // A server that stops answering must not hold a worker for long: the
-  // worker is waited for when the saver ends.
+  // A server that stops answering must not hold a worker for long: a
+  // cancelled worker is waited for while the saver runs.
   SetTimeout(internet_.Get(), INTERNET_OPTION_CONNECT_TIMEOUT, plan.connectTimeout);
   SetTimeout(internet_.Get(), INTERNET_OPTION_SEND_TIMEOUT, plan.receiveTimeout);
   SetTimeout(internet_.Get(), INTERNET_OPTION_RECEIVE_TIMEOUT, plan.receiveTimeout);
@@ -53,7 +54,7 @@ int DownloadManager::StartDownload(HWND notifyWindow, UINT message, const char* 
     slot.notifyWindow = notifyWindow;
     slot.notifyMessage = message;
     std::strcpy(slot.address, address);
-    slot.openFlags = cached ? 0 : kUncachedFlags;
+    slot.openFlags = cached ? 0 : kUncachedOpenFlags;
     slot.readTimeLimit = plan.readTimeLimit;
     slot.receiveTimeout = plan.receiveTimeout;
     slot.worker = OwnedHandle(CreateThread(nullptr, 0, RunDownloadWorker, &slot, 0, nullptr));
@@ -68,32 +69,47 @@ int DownloadManager::StartDownload(HWND notifyWindow, UINT message, const char* 
 
 bool DownloadManager::CloseDownload(int slotNumber) {
   if (!internet_ || slotNumber < 0 || slotNumber >= kDownloadSlotCount) return false;
+  if (slots_[static_cast<std::size_t>(slotNumber)]->state == SlotState::Free) return false;
+  FreeSlot(slotNumber, plan.cancelWait);
+  return true;
+}
+
+// Closing the request handle makes a read in progress fail, so the worker
+// ends; its buffer is released only once the thread is gone. Some
+// implementations let a read wait for data or its time-out even so; such a
+// worker, still running after the wait, keeps its slot for the rest of the
+// process, and the number gets a fresh slot.
+bool DownloadManager::FreeSlot(int slotNumber, DWORD wait) {
   auto& owned = slots_[static_cast<std::size_t>(slotNumber)];
   DownloadSlot& slot = *owned;
-  if (slot.state == SlotState::Free) return false;
-  // Closing the request handle makes a read in progress fail, so the worker
-  // ends; its buffer is released only once the thread is gone. Some
-  // implementations let a read wait for data or its time-out even so; the
-  // saver's end does not wait that out: such a worker keeps its slot, which
-  // is never released, and the process ends it.
-  slot.cancelled = true;
-  slot.CloseRequest();
+  slot.request.Cancel();
   if (slot.worker) {
-    const DWORD wait = plan.receiveTimeout < plan.cancelWait ? plan.receiveTimeout : plan.cancelWait;
-    if (WaitForSingleObject(slot.worker.Get(), wait) != WAIT_OBJECT_0) {
+    if (WaitForSingleObject(slot.worker.Get(), plan.receiveTimeout < wait ? plan.receiveTimeout : wait) !=
+        WAIT_OBJECT_0) {
       static_cast<void>(owned.release());
       owned = std::make_unique<DownloadSlot>();
       owned->Reset(slotNumber);
-      return true;
+      return false;
     }
   }
   slot.Reset(slotNumber);
   return true;
 }
 
-void DownloadManager::CloseAll() {
-  for (int i = 0; i < kDownloadSlotCount; ++i) CloseDownload(i);
-  internet_.Close();
+void DownloadManager::CloseAll() { CloseAllWithin(plan.cancelWait); }
+
+// A worker left running may still open or read through the connection, so
+// the connection is then left to the process end as well.
+void DownloadManager::CloseAllWithin(DWORD wait) {
+  bool workerLeft = false;
+  for (int i = 0; i < kDownloadSlotCount; ++i) {
+    if (slots_[static_cast<std::size_t>(i)]->state != SlotState::Free && !FreeSlot(i, wait)) workerLeft = true;
+  }
+  if (workerLeft) {
+    static_cast<void>(internet_.Release());
+  } else {
+    internet_.Close();
+  }
 }
 
 void DownloadManager::SwitchAutoDialOff() {

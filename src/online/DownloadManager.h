@@ -19,8 +19,8 @@
 #include <memory>
 #include <string>
 
+#include "COMMON/InternetHandle.h"
 #include "online/DownloadSlot.h"
-#include "online/InternetHandle.h"
 #include "online/UpdateCheckPlan.h"
 
 inline constexpr UINT FetchNotifyMessage = WM_USER + 284;
@@ -43,10 +43,12 @@ class DownloadManager {
   int StartDownload(HWND notifyWindow, UINT message, const char* address, bool cached);
   // Ends a download, cancelling it if its worker still reads, and frees its
   // slot. False when there is no connection or the slot is free. A worker
-  // that has not ended a read time-out after the cancel keeps its slot's
-  // memory for the rest of the process, and the number gets a fresh slot.
+  // that has not ended within the plan's cancel wait after the cancel keeps
+  // its slot's memory for the rest of the process, and the number gets a
+  // fresh slot.
   bool CloseDownload(int slotNumber);
-  // Frees every slot and closes the connection.
+  // Frees every slot and closes the connection (which a worker left running
+  // keeps for the rest of the process).
   void CloseAll();
 
   // The saver window's messages: acts on the update-check timer and on the
@@ -68,6 +70,10 @@ class DownloadManager {
   UpdateCheckPlan plan;
 
  private:
+  // Cancels the slot's download and frees the slot, waiting up to `wait`
+  // milliseconds for its worker; false when the worker was left running.
+  bool FreeSlot(int slotNumber, DWORD wait);
+  void CloseAllWithin(DWORD wait);
   void ArmUpdateTimer(HWND window, UINT delay);
   void OnUpdateTimer(HWND window);
   void OnFetchNotice(FetchNotice notice, int slotNumber);

@@ -2,9 +2,9 @@
 // One download of the download manager and the reports its worker posts.
 //
 // The worker thread touches only its own slot. The main thread reads the
-// buffer and the state only after the final report; the two fields both
-// threads use while the worker runs are atomic: the request handle, which
-// either side may close (whoever takes it closes it), and the cancel mark.
+// buffer and the state only after the final report; what both threads use
+// while the worker runs is the request, which either side may close (whoever
+// takes the handle closes it) and the main thread may cancel.
 
 #include <windows.h>
 #include <wininet.h>
@@ -13,6 +13,7 @@
 #include <cstdint>
 
 #include "COMMON/OwnedHandle.h"
+#include "COMMON/WebRequest.h"
 #include "online/DownloadBuffer.h"
 
 inline constexpr int kDownloadSlotCount = 16;
@@ -34,8 +35,7 @@ enum class FetchNotice : WPARAM {
 struct DownloadSlot {
   std::int32_t number = 0;
   HINTERNET internet = nullptr;  // the manager's handle, not owned
-  std::atomic<HINTERNET> request{nullptr};
-  std::atomic<bool> cancelled{false};
+  CancellableRequest request;
   bool noLength = false;  // the server announced no content length
   DownloadBuffer buffer;  // the bytes received, their count and the block's capacity
   char address[kDownloadAddressCapacity] = {};
@@ -55,8 +55,7 @@ struct DownloadSlot {
   void Reset(std::int32_t slotNumber) {
     number = slotNumber;
     internet = nullptr;
-    request = nullptr;
-    cancelled = false;
+    request.Reset();
     noLength = false;
     buffer.Release();
     address[0] = '\0';
@@ -70,11 +69,6 @@ struct DownloadSlot {
     notifyWindow = nullptr;
     notifyMessage = 0;
     worker.Close();
-  }
-
-  // Closes the request handle once, from whichever thread gets to it first.
-  void CloseRequest() {
-    if (HINTERNET handle = request.exchange(nullptr)) InternetCloseHandle(handle);
   }
 };
 

@@ -19,7 +19,7 @@ void Report(DownloadSlot& slot, FetchNotice notice) {
 }
 
 FetchNotice Fail(DownloadSlot& slot, DWORD error, FetchNotice notice) {
-  slot.CloseRequest();
+  slot.request.Close();
   slot.error = error;
   slot.state = SlotState::Failed;
   return notice;
@@ -35,16 +35,15 @@ std::optional<std::uint32_t> ContentLength(HINTERNET request) {
   return length;
 }
 
-// Opens the address and hands the request handle to the slot, where the
-// main thread can close it to cancel the download. The read time-out is set
-// on the request itself as well: not every implementation passes the
-// connection's time-out on to its requests.
+// Opens the address into the slot's request, where the main thread can
+// close it to cancel the download. The read time-out is set on the request
+// itself as well: not every implementation passes the connection's time-out
+// on to its requests.
 HINTERNET OpenAddress(DownloadSlot& slot) {
-  HINTERNET request = InternetOpenUrlA(slot.internet, slot.address, nullptr, 0, slot.openFlags, 0);
-  if (request == nullptr) return nullptr;
+  if (!OpenFollowingRedirects(slot.internet, slot.address, slot.openFlags, slot.request)) return nullptr;
+  const HINTERNET request = slot.request.Get();
   DWORD timeout = slot.receiveTimeout;
   InternetSetOptionA(request, INTERNET_OPTION_RECEIVE_TIMEOUT, &timeout, sizeof timeout);
-  slot.request = request;
   return request;
 }
 
@@ -52,12 +51,13 @@ FetchNotice ReadBody(DownloadSlot& slot, HINTERNET request) {
   char block[kDownloadChunkSize];
   for (;;) {
     DWORD read = 0;
-    if (slot.cancelled || !InternetReadFile(request, block, sizeof block, &read)) {
-      return Fail(slot, slot.cancelled ? ERROR_INTERNET_OPERATION_CANCELLED : GetLastError(), FetchNotice::ReadFailed);
+    const bool cancelled = slot.request.IsCancelled();
+    if (cancelled || !InternetReadFile(request, block, sizeof block, &read)) {
+      return Fail(slot, cancelled ? ERROR_INTERNET_OPERATION_CANCELLED : GetLastError(), FetchNotice::ReadFailed);
     }
     if (read == 0) {
       slot.endTime = CalendarSeconds();
-      slot.CloseRequest();
+      slot.request.Close();
       slot.state = SlotState::Done;
       return FetchNotice::Complete;
     }
@@ -76,9 +76,10 @@ FetchNotice ReadBody(DownloadSlot& slot, HINTERNET request) {
 FetchNotice Fetch(DownloadSlot& slot) {
   slot.state = SlotState::Connecting;
   const HINTERNET request = OpenAddress(slot);
-  if (request == nullptr) return Fail(slot, GetLastError(), FetchNotice::OpenFailed);
-  // A cancel that came while the address was opening found no handle to close.
-  if (slot.cancelled) return Fail(slot, ERROR_INTERNET_OPERATION_CANCELLED, FetchNotice::ReadFailed);
+  if (request == nullptr) {
+    const DWORD error = GetLastError();
+    return Fail(slot, error, slot.request.IsCancelled() ? FetchNotice::ReadFailed : FetchNotice::OpenFailed);
+  }
   const std::optional<std::uint32_t> length = ContentLength(request);
   slot.noLength = !length;
   if (!slot.buffer.Start(length)) return Fail(slot, static_cast<DWORD>(E_OUTOFMEMORY), FetchNotice::OutOfMemory);

@@ -16,7 +16,7 @@ struct UpdateCheckPlan {
   UINT retryDelaySpread = 60000;  // ...plus up to this much more
   DWORD connectTimeout = 20000;   // milliseconds
   DWORD receiveTimeout = 20000;   // milliseconds a read may stall
-  DWORD cancelWait = 3000;        // milliseconds a cancelled worker is waited for
+  DWORD cancelWait = 3000;        // milliseconds a cancelled worker is waited for, but not at the end
   DWORD readTimeLimit = 120;      // seconds the whole text may take to arrive
   // Whether the system reports an existing internet connection.
   bool (*isConnected)() = nullptr;

@@ -1,18 +1,21 @@
 // The real qvupdate, built for the loopback site, under Wine: the dialog is
 // driven with real window messages and keys, and the site's log shows the
 // requests it made. The site serves the folder given as argument; each case
-// writes the service file there first. The offline case runs the program's
+// writes the service file there first, and some point the service file's
+// address at another of the site's answers through the site's routes file. The offline case runs the program's
 // entry in this process with the connected-state check answered "offline",
 // which Wine cannot be made to report.
 #include <windows.h>
 
 #include <commctrl.h>
 #include <gtest/gtest.h>
+#include <shlobj.h>
 #include <wininet.h>
 
 #include <cstdio>
 #include <cstring>
 #include <ctime>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -26,9 +29,10 @@
 
 namespace {
 
-std::string g_program;   // Windows path of the loopback build of qvupdate
-std::string g_siteRoot;  // Windows path of the folder the site serves
-std::string g_logPath;   // Windows path of the site's log
+std::string g_program;     // Windows path of the loopback build of qvupdate
+std::string g_siteRoot;    // Windows path of the folder the site serves
+std::string g_logPath;     // Windows path of the site's log
+std::string g_routesPath;  // Windows path of the site's routes file
 int g_port = 0;
 
 constexpr const char* kMakerKey = "Software\\Quorvane Graphics";
@@ -62,6 +66,35 @@ bool CachedCopyLeft(const std::string& address) {
   auto* entry = reinterpret_cast<INTERNET_CACHE_ENTRY_INFOA*>(buffer.data());
   if (!GetUrlCacheEntryInfoA(address.c_str(), entry, &size) || entry->lpszLocalFileName == nullptr) return false;
   return GetFileAttributesA(entry->lpszLocalFileName) != INVALID_FILE_ATTRIBUTES;
+}
+
+// Every file under the folder and its sub-folders whose name starts with the prefix.
+void CollectFiles(const std::string& folder, const std::string& prefix, std::set<std::string>& files) {
+  WIN32_FIND_DATAA found{};
+  const HANDLE search = FindFirstFileA((folder + "\\*").c_str(), &found);
+  if (search == INVALID_HANDLE_VALUE) return;
+  do {
+    const std::string name = found.cFileName;
+    if (name == "." || name == "..") continue;
+    if (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) {
+      CollectFiles(folder + "\\" + name, prefix, files);
+    } else if (name.rfind(prefix, 0) == 0) {
+      files.insert(folder + "\\" + name);
+    }
+  } while (FindNextFileA(search, &found));
+  FindClose(search);
+}
+
+// The files of the system's download cache that hold a copy of the service
+// file (the cache names them after the address's last part). Other programs
+// of the test run may add files of their own meanwhile.
+std::set<std::string> CachedServiceFiles() {
+  char folder[MAX_PATH] = {};
+  std::set<std::string> files;
+  if (SUCCEEDED(SHGetFolderPathA(nullptr, CSIDL_INTERNET_CACHE, nullptr, 0, folder))) {
+    CollectFiles(folder, "install", files);
+  }
+  return files;
 }
 
 enum class Action { Continue, Enter, Escape, CloseButton };
@@ -213,6 +246,8 @@ class QvUpdateTest : public ::testing::Test {
   QvUpdateTest() : asked_(HKEY_CURRENT_USER, kMakerKey, kAskedValue), log_(g_logPath) {
     asked_.Delete();
     log_.Clear();
+    // A copy an earlier build left in the prefix's cache is not this run's.
+    DeleteUrlCacheEntryA(SiteAddressOf("/external/install.txt").c_str());
   }
   ~QvUpdateTest() override { RemoveServiceFile(); }
 
@@ -252,15 +287,7 @@ TEST_P(QvUpdateLinks, SendsOneNoticeAndEndsWhenItIsSent) {
   EXPECT_TRUE(outcome.exited);
   EXPECT_LT(outcome.milliseconds, 9000u) << "the dialog ends once the notice is sent, before the 10 seconds";
   EXPECT_EQ(outcome.debugOutput, LinkWritten(Service() + c.expectedQuery));
-  // On the way, the system writes characters that need no encoding (the
-  // dot) as they are.
-  std::string onTheWire;
-  for (std::size_t i = 0; i < c.expectedQuery.size(); ++i) {
-    const bool dot = c.expectedQuery.compare(i, 3, "%2E") == 0;
-    onTheWire += dot ? '.' : c.expectedQuery[i];
-    if (dot) i += 2;
-  }
-  EXPECT_EQ(NoticeRequests(), std::vector<std::string>{"GET /notify.php" + onTheWire + " HTTP/1.1"});
+  EXPECT_EQ(NoticeRequests(), std::vector<std::string>{"GET /notify.php" + c.expectedQuery + " HTTP/1.1"});
   EXPECT_FALSE(CachedCopyLeft(SiteAddressOf("/external/install.txt"))) << "the service file's cached copy is left";
   EXPECT_FALSE(CachedCopyLeft(Service() + c.expectedQuery)) << "the notice's cached answer is left";
   DWORD asked = 0;
@@ -325,6 +352,66 @@ INSTANTIATE_TEST_SUITE_P(Cases, QvUpdateSilent,
                                                       "file:///c:/windows/win.ini"}),
                          CaseName<SilentCase>);
 
+// The service file's address answered with a body that never ends: the
+// program stops reading once the body passes its 1023 bytes, and keeps none
+// of it on disk, though the dialog's timer ends it.
+TEST_F(QvUpdateTest, AnEndlessServiceFileIsCutOffAtItsLimitAndLeavesNothingBehind) {
+  const SiteRoute endless(g_routesPath, "/external/install.txt", "/trickle");
+  const std::set<std::string> cached = CachedServiceFiles();
+  const Outcome outcome = RunProgram("", "Ann", "ann@mail.example", Action::Continue);
+  ASSERT_TRUE(outcome.dialogSeen);
+  EXPECT_TRUE(outcome.exited);
+  EXPECT_EQ(outcome.debugOutput, "");
+  EXPECT_EQ(CachedServiceFiles(), cached) << "the download left a file in the cache";
+  const std::vector<std::string> lines = log_.Lines();
+  ASSERT_EQ(lines.size(), 2u) << "the program left the endless answer while it ran";
+  EXPECT_EQ(lines[0], "GET /external/install.txt HTTP/1.1");
+  unsigned sent = 0;
+  ASSERT_EQ(std::sscanf(lines[1].c_str(), "left /trickle after %u bytes", &sent), 1) << lines[1];
+  EXPECT_LT(sent, 8192u);
+}
+
+// Redirects of the service file's address: five at most, each to the scheme
+// of the site; the site's log counts the requests.
+struct RedirectCase {
+  const char* name;
+  const char* target;
+  std::vector<std::string> requests;  // after the service file's
+  bool sends;
+};
+DRZ_PRINT_CASE_BY_NAME(RedirectCase)
+
+class QvUpdateRedirects : public QvUpdateTest, public ::testing::WithParamInterface<RedirectCase> {};
+
+TEST_P(QvUpdateRedirects, AreFollowedFiveTimesAtMostAndOnlyToTheSiteScheme) {
+  const RedirectCase& c = GetParam();
+  WriteServiceFile(Service());
+  const SiteRoute route(g_routesPath, "/external/install.txt", c.target);
+  const Outcome outcome = RunProgram("", "", "", Action::Continue);
+  ASSERT_TRUE(outcome.dialogSeen);
+  EXPECT_TRUE(outcome.exited);
+  EXPECT_EQ(outcome.debugOutput, c.sends ? LinkWritten(Service() + "?install=true") : "");
+  EXPECT_EQ(NoticeRequests(), c.requests);
+}
+
+std::vector<std::string> Requests(std::initializer_list<const char*> paths) {
+  std::vector<std::string> lines;
+  for (const char* path : paths) lines.push_back(std::string("GET ") + path + " HTTP/1.1");
+  return lines;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, QvUpdateRedirects,
+    ::testing::Values(RedirectCase{"five", "/hops/5/external/install.txt",
+                                   Requests({"/hops/4/external/install.txt", "/hops/3/external/install.txt",
+                                             "/hops/2/external/install.txt", "/hops/1/external/install.txt",
+                                             "/hops/0/external/install.txt", "/notify.php?install=true"}),
+                                   true},
+                      RedirectCase{"to itself without end", "/loop",
+                                   Requests({"/loop", "/loop", "/loop", "/loop", "/loop"}), false},
+                      RedirectCase{"to https", "/scheme/https/external/install.txt", {}, false}),
+    CaseName<RedirectCase>);
+
 bool Offline() { return false; }
 
 TEST_F(QvUpdateTest, OfflineShowsNoDialogAndWritesNothing) {
@@ -338,11 +425,12 @@ TEST_F(QvUpdateTest, OfflineShowsNoDialogAndWritesNothing) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  return RunDriverTests(argc, argv, 4, "QVUPDATE SITE-ROOT SITE-LOG PORT (through loopback_site.py)",
+  return RunDriverTests(argc, argv, 5, "QVUPDATE SITE-ROOT SITE-LOG PORT SITE-ROUTES (through loopback_site.py)",
                         [](char** arguments) {
                           g_program = WindowsPath(arguments[0]);
                           g_siteRoot = WindowsPath(arguments[1]);
                           g_logPath = WindowsPath(arguments[2]);
                           g_port = std::atoi(arguments[3]);
+                          g_routesPath = WindowsPath(arguments[4]);
                         });
 }

@@ -88,7 +88,7 @@ BOOL CALLBACK CollectPage(HWND window, LPARAM param) {
 // One configuration run of the program.
 class SettingsRun : public ProgramProcess {
  public:
-  SettingsRun() : ProgramProcess(g_saver, "/c") {}
+  explicit SettingsRun(const std::string& arguments = "/c") : ProgramProcess(g_saver, arguments) {}
   bool WaitForExit(DWORD milliseconds = kExitMs) const { return ProgramProcess::WaitForExit(milliseconds); }
 
   // The process's visible top-level dialog whose caption starts with the text.
@@ -265,6 +265,17 @@ TEST_F(SettingsDialog, OpensOnTheEffectPageWithEveryControlAndTheTabsInOrder) {
   }
   EXPECT_EQ(shown, expected);
   ASSERT_TRUE(XInput("key Escape"));
+  EXPECT_TRUE(run.WaitForExit());
+}
+
+TEST_F(SettingsDialog, AnOwnerThatIsNoWindowIsLeftOut) {
+  constexpr UINT_PTR kNoWindow = 12345;
+  ASSERT_FALSE(IsWindow(reinterpret_cast<HWND>(kNoWindow)));
+  SettingsRun run("/c:" + std::to_string(kNoWindow));
+  const OpenDialog open = OpenDialog::Wait(run);
+  ASSERT_NE(open.dialog, nullptr);
+  EXPECT_EQ(GetWindow(open.dialog, GW_OWNER), nullptr);
+  PostMessageA(open.dialog, WM_COMMAND, IDCANCEL, 0);
   EXPECT_TRUE(run.WaitForExit());
 }
 

@@ -1,6 +1,7 @@
 #include "support/win/SiteLog.h"
 
 #include <cstdio>
+#include <utility>
 
 std::vector<std::string> SiteLog::Lines() const {
   std::vector<std::string> lines;
@@ -23,3 +24,13 @@ void SiteLog::Clear() const {
   FILE* file = std::fopen(path_.c_str(), "wb");
   if (file) std::fclose(file);
 }
+
+SiteRoute::SiteRoute(std::string routesPath, const std::string& path, const std::string& target)
+    : routesPath_(std::move(routesPath)) {
+  if (FILE* file = std::fopen(routesPath_.c_str(), "wb")) {
+    std::fprintf(file, "%s %s\n", path.c_str(), target.c_str());
+    std::fclose(file);
+  }
+}
+
+SiteRoute::~SiteRoute() { std::remove(routesPath_.c_str()); }

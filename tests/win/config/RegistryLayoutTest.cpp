@@ -86,7 +86,9 @@ std::vector<unsigned char> DistinctData(const PinnedEntry& entry) {
   }
   std::vector<unsigned char> bytes(4);
   if (entry.type == REG_BINARY) {
-    const float real = 0.5f + static_cast<float>(entry.index);
+    // Small enough for the range of every float option (a float beyond it
+    // loads as its default).
+    const float real = static_cast<float>(entry.index) / 64.0f;
     std::memcpy(bytes.data(), &real, sizeof real);
   } else {
     const std::int32_t integer = 0x01000000 + entry.index;

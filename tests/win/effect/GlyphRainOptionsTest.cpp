@@ -6,8 +6,13 @@
 
 #include <cstdio>
 #include <cstring>
+#include <limits>
+#include <set>
+#include <string>
 
+#include "config/GeneralOptionTable.h"
 #include "config/SettingsStore.h"
+#include "effect/EffectOptionTable.h"
 #include "effect/GlyphRainSaver.h"
 
 namespace {
@@ -98,6 +103,77 @@ TEST_F(EffectOptionsRegistry, StoredFallSpeedZeroRunsAtOneTenth) {
   ASSERT_TRUE(saver.PersistSettings(nullptr, false, 0));
   EXPECT_FLOAT_EQ(saver.options.fallSpeed, 0.1f);
   EXPECT_EQ(saver.options.density, 0);
+}
+
+// A stored float that is not finite, or that the Settings dialog could not
+// have set, loads as its default. Every float option of both tables has its
+// cases here.
+struct StoredFloatCase {
+  const char* field;
+  float stored;
+  float loaded;
+};
+
+constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
+constexpr float kInfinity = std::numeric_limits<float>::infinity();
+
+constexpr StoredFloatCase kStoredFloats[] = {
+    {"fallSpeed", kNaN, 1.0f},
+    {"fallSpeed", kInfinity, 1.0f},
+    {"fallSpeed", -kInfinity, 1.0f},
+    {"fallSpeed", 1e30f, 1.0f},
+    {"fallSpeed", -1e30f, 1.0f},
+    {"fallSpeed", 10.5f, 1.0f},
+    {"fallSpeed", -0.5f, 1.0f},
+    {"fallSpeed", 10.0f, 10.0f},
+    {"fallSpeed", 0.0f, 0.1f},  // the slider's lowest position runs at the slowest speed
+    {"fallSpeed", 2.5f, 2.5f},
+    {"zoomSpeed", kNaN, 10.0f},
+    {"zoomSpeed", kInfinity, 10.0f},
+    {"zoomSpeed", -kInfinity, 10.0f},
+    {"zoomSpeed", 1e30f, 10.0f},
+    {"zoomSpeed", -1e30f, 10.0f},
+    {"zoomSpeed", 100.5f, 10.0f},
+    {"zoomSpeed", -101.0f, 10.0f},
+    {"zoomSpeed", 100.0f, 100.0f},
+    {"zoomSpeed", -100.0f, -100.0f},
+    // Nothing edits the reserved value: any finite one is kept and written back.
+    {"reserved5", kNaN, 1.0f},
+    {"reserved5", kInfinity, 1.0f},
+    {"reserved5", -kInfinity, 1.0f},
+    {"reserved5", -1e30f, -1e30f},
+    {"reserved5", 0.0f, 0.0f},
+};
+
+int EntryOf(const char* field) {
+  if (const StoredOption* general = OptionNamed(GeneralOptionTable(), field)) return general->entry;
+  const StoredOption* effect = OptionNamed(EffectOptionTable(), field);
+  return effect != nullptr ? kFirstEffectEntry + effect->entry : -1;
+}
+
+float LoadedFloat(GlyphRainSaver& saver, const char* field) {
+  if (const StoredOption* general = OptionNamed(GeneralOptionTable(), field))
+    return *FloatField(*general, &saver.general);
+  return *FloatField(*OptionNamed(EffectOptionTable(), field), &saver.options);
+}
+
+TEST_F(EffectOptionsRegistry, StoredFloatsOutsideTheDialogsRangeLoadAsTheirDefaults) {
+  std::set<std::string> covered;
+  for (const StoredFloatCase& c : kStoredFloats) {
+    covered.insert(c.field);
+    StoreFloat(EntryOf(c.field), c.stored);
+    GlyphRainSaver saver;
+    ASSERT_TRUE(saver.PersistSettings(nullptr, false, 0));
+    EXPECT_EQ(LoadedFloat(saver, c.field), c.loaded) << c.field << " stored as " << c.stored;
+    RegDeleteKeyA(HKEY_CURRENT_USER, SettingsKeyPath().c_str());
+  }
+  for (const OptionTable table : {GeneralOptionTable(), EffectOptionTable()}) {
+    for (const StoredOption& option : table) {
+      if (option.kind == OptionKind::Float) {
+        EXPECT_EQ(covered.count(option.field), 1u) << option.field;
+      }
+    }
+  }
 }
 
 TEST_F(EffectOptionsRegistry, ResetToDefaultsThenSaveStoresTheDefaults) {

@@ -341,6 +341,43 @@ INSTANTIATE_TEST_SUITE_P(
                       HostileCase{"negative content length", "length/-5/versions.txt", FetchNotice::OutOfMemory}),
     CaseName<HostileCase>);
 
+// Redirects are followed five times at most, each only to the scheme the
+// address began with; the site's log counts the requests each one cost.
+struct RedirectCase {
+  const char* name;
+  const char* path;
+  FetchNotice expected;
+  std::size_t requests;
+};
+DRZ_PRINT_CASE_BY_NAME(RedirectCase)
+
+class RedirectCases : public UpdateCheckTest, public ::testing::WithParamInterface<RedirectCase> {};
+
+TEST_P(RedirectCases, AreFollowedFiveTimesAtMostAndOnlyToTheSameScheme) {
+  const RedirectCase& c = GetParam();
+  auto manager = FastManager(SiteAddress(c.path));
+  manager->plan.retryDelay = 600000;  // the one attempt only
+  NotifyWindow window(*manager);
+  ASSERT_TRUE(RunCheck(*manager, window, 15000));
+  const SeenNotice final = window.Finals()[0];
+  EXPECT_EQ(final.notice, c.expected);
+  if (c.expected == FetchNotice::OpenFailed) {
+    EXPECT_EQ(final.error, static_cast<DWORD>(ERROR_HTTP_REDIRECT_FAILED));
+  }
+  EXPECT_EQ(CheckMarkedDone(), c.expected == FetchNotice::Complete);
+  window.PumpFor(500);
+  EXPECT_EQ(log_.Lines().size(), c.requests);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Redirects, RedirectCases,
+    ::testing::Values(RedirectCase{"five", "hops/5/versions.txt", FetchNotice::Complete, 6},
+                      RedirectCase{"six", "hops/6/versions.txt", FetchNotice::OpenFailed, 6},
+                      RedirectCase{"to itself without end", "loop", FetchNotice::OpenFailed, 6},
+                      RedirectCase{"to https", "scheme/https/versions.txt", FetchNotice::OpenFailed, 1},
+                      RedirectCase{"to ftp", "scheme/ftp/versions.txt", FetchNotice::OpenFailed, 1}),
+    CaseName<RedirectCase>);
+
 TEST_F(UpdateCheckTest, AFailedConnectionIsTriedThreeTimesInAll) {
   auto manager = FastManager(RefusingAddress());
   NotifyWindow window(*manager);
