@@ -5,9 +5,43 @@
 # leaving a screenshot whose path it prints. The saver runs in a Wine prefix
 # of its own (build/run/prefix), never the test bed's, so it shows the
 # settings the user chose and nothing that a test left behind.
+#   run.sh --linux [FLAG...]
+# runs the native Linux program (drizzlet) instead, with the flags given: in
+# a window of its own on $DISPLAY, or on a private Xvfb for a few seconds,
+# leaving a screenshot whose path it prints.
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
 "$here/scripts/setup.sh"
+
+if [ "${1:-}" = --linux ]; then
+  shift
+  "$here/scripts/build.sh" linux >"$here/build/build-run-linux.log" 2>&1 ||
+    { tail -n 40 "$here/build/build-run-linux.log"; exit 1; }
+  drizzlet="$here/build/linux/src/xhack/drizzlet"
+  if [ -n "${DISPLAY:-}" ] && xdpyinfo >/dev/null 2>&1 </dev/null; then
+    exec "$drizzlet" "$@"
+  fi
+  seconds=${DRZ_RUN_SECONDS:-8}
+  screenshot="$here/build/drizzlet-screenshot.png"
+  # The server picks a free display and writes its number to the file.
+  numberfile="$here/build/drizzlet-display"
+  : >"$numberfile"
+  Xvfb -screen 0 "${DRZ_RUN_SCREEN:-1280x720x24}" -nolisten tcp -noreset -displayfd 5 5>"$numberfile" \
+    >/dev/null 2>&1 &
+  server=$!
+  trap 'kill -TERM "$server" 2>/dev/null || true' EXIT
+  for _ in $(seq 300); do [ -s "$numberfile" ] && break; sleep 0.1; done
+  [ -s "$numberfile" ] || { echo "run: Xvfb did not start"; exit 1; }
+  export DISPLAY=":$(cat "$numberfile")"
+  "$drizzlet" -root "$@" &
+  program=$!
+  sleep "$seconds"
+  import -window root "$screenshot"
+  kill -TERM "$program"
+  wait "$program" || true
+  echo "drizzlet ran for $seconds seconds on a private display; screenshot: $screenshot"
+  exit 0
+fi
 "$here/scripts/build.sh" win >"$here/build/build-run.log" 2>&1 || { tail -n 40 "$here/build/build-run.log"; exit 1; }
 bed="$here/build/run"
 saver="$here/build/win/drizsave.scr"

@@ -14,6 +14,13 @@ native_packages=(
   libx11-dev libgl1-mesa-dri libglx-mesa0 xvfb
   fonts-dejavu-core fonts-courier-prime fonts-sawarabi-gothic fonts-dseg fonts-klaudia-berenika
 )
+# The Linux program and its tests: X11 and GLX headers, Mesa's GLX and
+# software driver, Debian's XScreenSaver, lintian for the package, perf for
+# profiling.
+linux_packages=(
+  libx11-dev libxinerama-dev libgl1-mesa-dri libglx-mesa0 mesa-utils
+  xscreensaver xscreensaver-data lintian linux-perf
+)
 cross_packages=(
   g++-mingw-w64-i686 binutils-mingw-w64-i686 mingw-w64-tools libz-mingw-w64-dev dpkg-dev
 )
@@ -22,6 +29,10 @@ wine_packages=(
   libgl1:i386 libglx-mesa0:i386 libgl1-mesa-dri:i386
   xdotool imagemagick x11-apps x11-utils python3
   xserver-xorg-core xserver-xorg-video-dummy libxrandr2:i386 libxinerama1:i386
+)
+# The Windows Installer package and the signing of what ships.
+package_packages=(
+  msitools wixl osslsigncode openssl
 )
 
 missing=()
@@ -80,7 +91,7 @@ ensure_sources() {
 
 install_packages() {
   ensure_sources
-  want "${native_packages[@]}" "${cross_packages[@]}" "${wine_packages[@]}"
+  want "${native_packages[@]}" "${linux_packages[@]}" "${cross_packages[@]}" "${wine_packages[@]}" "${package_packages[@]}"
   local have_sources
   have_sources=$(ls /var/lib/apt/lists/ 2>/dev/null | grep -c '_Sources' || true)
   if [ ${#missing[@]} -gt 0 ] || [ "$have_sources" -eq 0 ]; then

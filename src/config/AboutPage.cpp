@@ -9,7 +9,7 @@
 #include "COMMON/EncodedText.h"
 #include "COMMON/FormattedText.h"
 #include "COMMON/ProductTexts.h"
-#include "COMMON/ProgramVersion.h"
+#include "generated/Release.h"
 #include "config/AboutTexts.h"
 #include "config/DialogIds.h"
 #include "config/LinkLaunch.h"

@@ -67,7 +67,7 @@ void FillControl(const StoredOption& option, HWND page, const void* options) {
       if (const char* text = TextField(option, Mutable(options))) SetDlgItemTextA(page, id, text);
       break;
     case ControlKind::Slider: PlaceSlider(option, page, options); break;
-    case ControlKind::None:
+    case ControlKind::Unbound:
     case ControlKind::Swatch: break;
   }
 }

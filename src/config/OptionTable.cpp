@@ -44,7 +44,7 @@ const StoredOption* OptionOfControl(OptionTable table, int control) {
 
 ControlKind KindOfControl(OptionTable table, int control) {
   const StoredOption* option = OptionOfControl(table, control);
-  return option != nullptr ? option->control.kind : ControlKind::None;
+  return option != nullptr ? option->control.kind : ControlKind::Unbound;
 }
 
 const StoredOption* OptionNamed(OptionTable table, const char* field) {

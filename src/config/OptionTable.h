@@ -28,10 +28,10 @@ enum class OptionKind : std::uint8_t { Integer, Float, Text };
 // How the Settings dialog edits an option. A list's entries are the page's
 // own; the option is the selected index. A swatch shows a colour reference
 // and opens the colour chooser, which the page does itself.
-enum class ControlKind : std::uint8_t { None, CheckBox, List, Edit, Swatch, Slider };
+enum class ControlKind : std::uint8_t { Unbound, CheckBox, List, Edit, Swatch, Slider };
 
 struct OptionControl {
-  ControlKind kind = ControlKind::None;
+  ControlKind kind = ControlKind::Unbound;
   int id = 0;              // the dialog control, 0 for none
   int confirmingCode = 0;  // the notification after which the control is read; 0: any
   int valueText = 0;       // a slider's value text beside it, or 0
@@ -123,7 +123,7 @@ void ApplyOptionDefaults(OptionTable table, void* object);
 // The option edited by the control, or the one with the field name; null when
 // the table has none.
 const StoredOption* OptionOfControl(OptionTable table, int control);
-// The control's kind in the table; None when the table does not bind it.
+// The control's kind in the table; Unbound when the table does not bind it.
 ControlKind KindOfControl(OptionTable table, int control);
 
 // Calls visit(control id) for every control of the kind, in table order.

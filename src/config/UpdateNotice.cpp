@@ -6,7 +6,7 @@
 #include "COMMON/EncodedText.h"
 #include "COMMON/FormattedText.h"
 #include "COMMON/ProductTexts.h"
-#include "COMMON/ProgramVersion.h"
+#include "generated/Release.h"
 #include "config/DialogIds.h"
 #include "config/DialogUtility.h"
 #include "config/GeneralOptionTable.h"

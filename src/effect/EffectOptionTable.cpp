@@ -3,6 +3,7 @@
 #include <iterator>
 
 #include "config/DialogIds.h"
+#include "effect/EffectOptionRanges.h"
 #include "effect/EffectOptions.h"
 
 namespace {
@@ -18,14 +19,13 @@ constexpr StoredOption kEffectOptions[] = {
     DRZ_NUMBER_OPTION(4, E, highlightColor, ColorRef(200, 255, 217), SwatchControl(IDC_HIGHLIGHT_COLOR)),
     DRZ_NUMBER_OPTION(5, E, backgroundColor, ColorRef(0, 24, 0), SwatchControl(IDC_BACKGROUND_COLOR)),
     DRZ_NUMBER_OPTION(6, E, noiseColor, ColorRef(0, 0, 0), SwatchControl(IDC_NOISE_COLOR)),
-    DRZ_NUMBER_OPTION(7, E, density, 10000, SliderControl(IDC_DENSITY, IDC_DENSITY_TEXT, {0.0f, 30000.0f, 1.0f})),
+    DRZ_NUMBER_OPTION(7, E, density, 10000, SliderControl(IDC_DENSITY, IDC_DENSITY_TEXT, kDensityRule)),
     DRZ_NUMBER_OPTION(8, E, backgroundLines, 1, CheckBoxControl(IDC_BACKGROUND_LINES)),
     DRZ_NUMBER_OPTION(9, E, hallucinogenic, 0, CheckBoxControl(IDC_HALLUCINOGENIC)),
     DRZ_NUMBER_OPTION(10, E, glyphRotation, 0, CheckBoxControl(IDC_GLYPH_ROTATION)),
     DRZ_NUMBER_OPTION(11, E, characterSet, 0, ListControl(IDC_CHARACTER_SET, ControlNotice::kListSelectionConfirmed)),
-    DRZ_NUMBER_OPTION(12, E, fallSpeed, 1.0, SliderControl(IDC_FALL_SPEED, IDC_FALL_SPEED_TEXT, {0.0f, 10.0f, 10.0f})),
-    DRZ_NUMBER_OPTION(13, E, zoomSpeed, 10.0,
-                      SliderControl(IDC_ZOOM_SPEED, IDC_ZOOM_SPEED_TEXT, {-100.0f, 100.0f, 1.0f})),
+    DRZ_NUMBER_OPTION(12, E, fallSpeed, 1.0, SliderControl(IDC_FALL_SPEED, IDC_FALL_SPEED_TEXT, kFallSpeedRule)),
+    DRZ_NUMBER_OPTION(13, E, zoomSpeed, 10.0, SliderControl(IDC_ZOOM_SPEED, IDC_ZOOM_SPEED_TEXT, kZoomSpeedRule)),
     DRZ_TEXT_OPTION(14, E, messageLine1, DefaultMessageLine1,
                     EditControl(IDC_MESSAGE_LINE1, ControlNotice::kEditUpdated)),
     DRZ_TEXT_OPTION(15, E, messageLine2, DefaultMessageLine2,

@@ -17,18 +17,17 @@
 #include "config/OptionBinding.h"
 #include "config/WindowMessages.h"
 #include "effect/CharacterSets.h"
+#include "effect/EffectOptionRanges.h"
 #include "effect/EffectOptionTable.h"
 #include "effect/GlyphRainSaver.h"
 
 namespace {
 
-const char* const kGlyph3DLabels[] = {"Disable", "Enabled", "Mirrory", nullptr};
-
-// The character sets' names in list order, ended by null as FillCombo reads them.
-std::array<const char*, kCharacterSetCount + 1> CharacterSetLabels() {
-  std::array<const char*, kCharacterSetCount + 1> labels{};
-  for (std::int32_t set = 0; set < kCharacterSetCount; ++set)
-    labels[static_cast<std::size_t>(set)] = CharacterSetLabel(set);
+// A list's names in order, ended by null as FillCombo reads them.
+template <std::size_t Count>
+std::array<const char*, Count + 1> ComboLabels(const char* (*label)(std::int32_t)) {
+  std::array<const char*, Count + 1> labels{};
+  for (std::size_t item = 0; item < Count; ++item) labels[item] = label(static_cast<std::int32_t>(item));
   return labels;
 }
 
@@ -84,8 +83,11 @@ INT_PTR GlyphRainSaver::SettingsPageProc(HWND window, UINT message, WPARAM wPara
   const bool current = Settings().pages.IsCurrentPage(pageTitle.c_str());
   switch (message) {
     case WM_PAGEINIT:
-      FillCombo(page, IDC_CHARACTER_SET, CharacterSetLabels().data(), options.characterSet);
-      FillCombo(page, IDC_GLYPH_3D, kGlyph3DLabels, options.glyph3DMode);
+      FillCombo(page, IDC_CHARACTER_SET,
+                ComboLabels<static_cast<std::size_t>(kCharacterSetCount)>(CharacterSetLabel).data(),
+                options.characterSet);
+      FillCombo(page, IDC_GLYPH_3D, ComboLabels<static_cast<std::size_t>(kGlyph3DModeCount)>(Glyph3DModeLabel).data(),
+                options.glyph3DMode);
       AttachPageTooltips(page, kTooltips);
       LoadPageControls();
       return 0;

@@ -13,12 +13,12 @@
 #include <string>
 #include <utility>
 
-#include "COMMON/ProgramVersion.h"
 #include "COMMON/SystemLibrary.h"
 #include "config/GeneralOptions.h"
 #include "config/MusicPlayer.h"
 #include "config/SettingsDialogState.h"
 #include "config/SettingsPage.h"
+#include "generated/Release.h"
 #include "online/DownloadManager.h"
 #include "saver/DisplayPowerNotice.h"
 #include "saver/ExitRules.h"

@@ -59,7 +59,7 @@ TEST(OptionTable, LookUpByControlAndByName) {
   EXPECT_EQ(OptionOfControl(kSmallTable, 0), nullptr);  // 0 means no control, never a match
   EXPECT_EQ(OptionOfControl(kSmallTable, 42), nullptr);
   EXPECT_EQ(KindOfControl(kSmallTable, 41), ControlKind::Swatch);
-  EXPECT_EQ(KindOfControl(kSmallTable, 42), ControlKind::None);
+  EXPECT_EQ(KindOfControl(kSmallTable, 42), ControlKind::Unbound);
   EXPECT_EQ(OptionNamed(kSmallTable, "speed"), &kSmallTable[2]);
   EXPECT_EQ(OptionNamed(kSmallTable, "spee"), nullptr);
 }

@@ -16,18 +16,12 @@
 #include "effect/GlyphRainSaver.h"
 #include "support/FakeClock.h"
 #include "support/PixelKinds.h"
+#include "support/SeededScenePicture.h"
 #include "support/win/TestWindow.h"
 
 namespace {
 
-constexpr int kWidth = 320, kHeight = 240;
-constexpr double kFrame = 1.0 / 30.0;
-constexpr std::uint32_t kReferenceSeed = 20261222;
-// What a seeded picture may differ by from its reference: rounding in the
-// rasteriser moves a few edge pixels, nothing more.
-constexpr int kPixelTolerance = 24;            // per channel, of 255
-constexpr double kMaxDifferingShare = 0.0005;  // of the pixels
-constexpr double kMaxMeanDifference = 0.1;     // per channel, of 255
+using namespace seeded_scene;
 
 // A picture as the screen shows it: bottom row first, B G R x per pixel.
 using Picture = std::vector<unsigned char>;

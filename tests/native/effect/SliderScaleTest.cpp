@@ -4,14 +4,15 @@
 
 #include <cstdint>
 
+#include "effect/EffectOptionRanges.h"
 #include "config/SliderScale.h"
 #include "support/CaseName.h"
 
 namespace {
 
-constexpr SliderRule kDensity = {0.0f, 30000.0f, 1.0f};
-constexpr SliderRule kFallSpeed = {0.0f, 10.0f, 10.0f};
-constexpr SliderRule kZoomSpeed = {-100.0f, 100.0f, 1.0f};
+constexpr SliderRule kDensity = kDensityRule;
+constexpr SliderRule kFallSpeed = kFallSpeedRule;
+constexpr SliderRule kZoomSpeed = kZoomSpeedRule;
 
 struct SliderCase {
   const char* name;

@@ -1,0 +1,81 @@
+// drizzlet: the glyph rain as an XScreenSaver module. Reads the command line
+// (XScreenSaver's conventions: -root, -window-id, XSCREENSAVER_WINDOW), finds
+// or opens the window, makes an OpenGL context on it and runs the frame loop
+// until the window closes or SIGTERM or SIGINT comes.
+//
+// Exit status: 0 after a run or -help, 2 for a command line it cannot take
+// (one line on standard error names the flag and what it takes), 1 when the
+// display, the window or OpenGL fails.
+#include <clocale>
+#include <cstdio>
+#include <cstdlib>
+#include <span>
+#include <string>
+
+#include "xhack/CommandLine.h"
+#include "xhack/FrameLoop.h"
+#include "xhack/GlxContext.h"
+#include "xhack/GlxStart.h"
+#include "xhack/HelpText.h"
+#include "xhack/RainPicture.h"
+#include "xhack/StopSignals.h"
+#include "xhack/TargetWindow.h"
+#include "xhack/XDisplay.h"
+
+namespace {
+constexpr int kBadCommandLine = 2;
+
+int Fail(const std::string& error) {
+  std::fprintf(stderr, "%s\n", error.c_str());
+  return EXIT_FAILURE;
+}
+
+int Run(const CommandLine& line) {
+  // Caught before anything is made, so that a stop signal during the start
+  // ends the run in order too.
+  StopSignals signals;
+  XDisplay display;
+  if (display.Get() == nullptr) {
+    const char* name = std::getenv("DISPLAY");
+    return Fail(std::string("drizzlet: cannot open the display '") + (name != nullptr ? name : "") + "'");
+  }
+  if (!StartGlx(display.Get())) return Fail("drizzlet: the display has no OpenGL (GLX)");
+  std::string error;
+  std::unique_ptr<TargetWindow> window = TargetWindow::Open(display.Get(), line, error);
+  if (window == nullptr) return Fail(error);
+  XVisualInfo visual = window->Visual();
+  std::unique_ptr<GlxContext> gl = GlxContext::Create(display.Get(), window->Id(), visual, error);
+  if (gl == nullptr) return Fail(error);
+
+  RainPicture picture(line);
+  error = picture.Start();
+  if (!error.empty()) return Fail(error);
+  FrameLoop loop(display.Get(), *window, *gl, signals, picture, line.run.frameRate);
+  const double start = MonotonicSeconds();
+  const long frames = loop.Run();
+  const double seconds = MonotonicSeconds() - start;
+  if (line.run.showFrameRate != 0 && seconds > 0.0) {
+    std::fprintf(stderr, "drizzlet: %ld frames in %.1f s, %.1f frames per second\n", frames, seconds,
+                 static_cast<double>(frames) / seconds);
+  }
+  return EXIT_SUCCESS;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  // The date/time overlay in the user's words.
+  std::setlocale(LC_TIME, "");
+  CommandLine line;
+  const std::span<const char* const> args(argv + 1, static_cast<std::size_t>(argc > 0 ? argc - 1 : 0));
+  const std::string error = ParseCommandLine(args, std::getenv("XSCREENSAVER_WINDOW"), line);
+  if (!error.empty()) {
+    std::fprintf(stderr, "%s\n", error.c_str());
+    return kBadCommandLine;
+  }
+  if (line.help) {
+    std::fputs(HelpText().c_str(), stdout);
+    return EXIT_SUCCESS;
+  }
+  return Run(line);
+}

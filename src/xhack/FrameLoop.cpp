@@ -1,0 +1,82 @@
+#include "xhack/FrameLoop.h"
+
+#include <poll.h>
+
+#include <cerrno>
+#include <ctime>
+
+#include "xhack/ScreenMonitors.h"
+
+namespace {
+constexpr double kNanosecondsPerSecond = 1e9;
+}  // namespace
+
+double MonotonicSeconds() {
+  timespec now{};
+  clock_gettime(CLOCK_MONOTONIC, &now);
+  return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / kNanosecondsPerSecond;
+}
+
+FrameLoop::FrameLoop(Display* display, TargetWindow& window, GlxContext& gl, StopSignals& signals, RainPicture& picture,
+                     int framesPerSecond)
+    : display_(display), window_(window), gl_(gl), signals_(signals), picture_(picture), schedule_(framesPerSecond) {}
+
+long FrameLoop::Run() {
+  long frames = 0;
+  for (;;) {
+    if (!HandleEvents() || signals_.Received()) break;
+    if (resized_) FitViewports();
+    picture_.Step([this] { gl_.Present(); });
+    ++frames;
+    const double deadline = schedule_.NextDeadline(MonotonicSeconds());
+    Wake wake = Wake::Events;
+    while (wake == Wake::Events) {
+      if (!HandleEvents()) return frames;
+      wake = WaitUntil(deadline);
+    }
+    if (wake == Wake::Stop) break;
+  }
+  return frames;
+}
+
+bool FrameLoop::HandleEvents() {
+  while (XPending(display_) > 0) {
+    XEvent event{};
+    XNextEvent(display_, &event);
+    switch (window_.Handle(event)) {
+      case TargetWindow::EventMeaning::Closed: return false;
+      case TargetWindow::EventMeaning::Resized: resized_ = true; break;
+      // Every turn of the loop draws a whole frame, so an exposed window is
+      // drawn again by the next one.
+      case TargetWindow::EventMeaning::Redraw:
+      case TargetWindow::EventMeaning::Nothing: break;
+    }
+  }
+  return true;
+}
+
+FrameLoop::Wake FrameLoop::WaitUntil(double deadline) {
+  pollfd watched[2] = {{ConnectionNumber(display_), POLLIN, 0}, {signals_.Descriptor(), POLLIN, 0}};
+  const nfds_t count = signals_.Descriptor() >= 0 ? 2 : 1;
+  for (;;) {
+    const double left = deadline - MonotonicSeconds();
+    if (left <= 0.0) return Wake::Deadline;
+    timespec timeout{};
+    timeout.tv_sec = static_cast<time_t>(left);
+    timeout.tv_nsec = static_cast<long>((left - static_cast<double>(timeout.tv_sec)) * kNanosecondsPerSecond);
+    const int ready = ppoll(watched, count, &timeout, nullptr);
+    if (ready < 0 && errno == EINTR) continue;
+    if (ready <= 0) return Wake::Deadline;
+    if (count > 1 && watched[1].revents != 0 && signals_.Received()) return Wake::Stop;
+    if (watched[0].revents != 0) return Wake::Events;
+  }
+}
+
+void FrameLoop::FitViewports() {
+  resized_ = false;
+  const int width = window_.Width(), height = window_.Height();
+  std::vector<ScreenRect> monitors;
+  if (window_.CoversScreen()) monitors = ScreenMonitors(display_);
+  const ScreenRect area{window_.Left(), window_.Top(), window_.Left() + width, window_.Top() + height};
+  picture_.Fit(MonitorViewports(area, monitors));
+}

@@ -1,0 +1,183 @@
+#include "xhack/TargetWindow.h"
+
+#include <GL/glx.h>
+#include <X11/Xatom.h>
+#include <unistd.h>
+
+#include <cstdio>
+
+#include "xhack/WindowProperty.h"
+
+namespace {
+
+constexpr unsigned kOwnWindowWidth = 800;
+constexpr unsigned kOwnWindowHeight = 600;
+constexpr long kEvents = ExposureMask | StructureNotifyMask;
+
+// Requests on a window id that is not (or no longer) a window fail with an
+// X error; while this handler is in place the failing call returns a failure
+// instead of the default handler ending the program.
+int IgnoreXError(Display*, XErrorEvent*) { return 0; }
+
+class QuietXErrors {
+ public:
+  explicit QuietXErrors(Display* display) : display_(display), previous_(XSetErrorHandler(IgnoreXError)) {}
+  ~QuietXErrors() {
+    XSync(display_, False);
+    XSetErrorHandler(previous_);
+  }
+  QuietXErrors(const QuietXErrors&) = delete;
+  QuietXErrors& operator=(const QuietXErrors&) = delete;
+
+ private:
+  Display* display_;
+  XErrorHandler previous_;
+};
+
+std::string WindowText(Window window) {
+  char text[32];
+  std::snprintf(text, sizeof text, "0x%lx", window);
+  return text;
+}
+
+// The window a desktop draws its background into instead of the root, if it
+// has one: a top-level window whose __SWM_VROOT property names it.
+Window VirtualRoot(Display* display, Window root) {
+  const Atom vroot = XInternAtom(display, "__SWM_VROOT", False);
+  for (const Window window : TopLevelWindows(display)) {
+    if (const std::optional<unsigned long> named = OneValueProperty(display, window, vroot, XA_WINDOW)) return *named;
+  }
+  return root;
+}
+
+// The visual of an existing window, if OpenGL can draw in it.
+VisualInfoPtr VisualOfWindow(Display* display, Window window, std::string& error) {
+  XWindowAttributes attributes{};
+  {
+    QuietXErrors quiet(display);
+    if (XGetWindowAttributes(display, window, &attributes) == 0) {
+      error = "drizzlet: there is no window " + WindowText(window);
+      return nullptr;
+    }
+  }
+  XVisualInfo wanted{};
+  wanted.visualid = XVisualIDFromVisual(attributes.visual);
+  int count = 0;
+  VisualInfoPtr visual(XGetVisualInfo(display, VisualIDMask, &wanted, &count));
+  int usesGL = 0;
+  if (visual == nullptr || glXGetConfig(display, visual.get(), GLX_USE_GL, &usesGL) != 0 || usesGL == 0) {
+    error = "drizzlet: OpenGL cannot draw in the visual of window " + WindowText(window);
+    return nullptr;
+  }
+  return visual;
+}
+
+// A double-buffered true-colour visual with a depth buffer for a window of
+// the program's own.
+VisualInfoPtr ChooseOwnVisual(Display* display, std::string& error) {
+  int attributes[] = {GLX_RGBA, GLX_DOUBLEBUFFER, GLX_RED_SIZE, 8,   GLX_GREEN_SIZE, 8, GLX_BLUE_SIZE,
+                      8,        GLX_DEPTH_SIZE,   16,           None};
+  VisualInfoPtr visual(glXChooseVisual(display, DefaultScreen(display), attributes));
+  if (visual == nullptr) error = "drizzlet: the display offers no double-buffered OpenGL visual";
+  return visual;
+}
+
+Window CreateOwnWindow(Display* display, const XVisualInfo& visual, Colormap& colormap) {
+  const Window root = RootWindow(display, visual.screen);
+  colormap = XCreateColormap(display, root, visual.visual, AllocNone);
+  XSetWindowAttributes attributes{};
+  attributes.colormap = colormap;
+  attributes.background_pixel = BlackPixel(display, visual.screen);
+  attributes.border_pixel = 0;
+  attributes.event_mask = kEvents;
+  const Window window =
+      XCreateWindow(display, root, 0, 0, kOwnWindowWidth, kOwnWindowHeight, 0, visual.depth, InputOutput, visual.visual,
+                    CWColormap | CWBackPixel | CWBorderPixel | CWEventMask, &attributes);
+  char name[] = "Drizzlet";
+  char className[] = "drizzlet";
+  XClassHint hint{className, name};
+  XSetClassHint(display, window, &hint);
+  XStoreName(display, window, name);
+  // Lets tools (and the tests) find the window of a process.
+  const long pid = static_cast<long>(getpid());
+  XChangeProperty(display, window, XInternAtom(display, "_NET_WM_PID", False), XA_CARDINAL, 32, PropModeReplace,
+                  reinterpret_cast<const unsigned char*>(&pid), 1);
+  return window;
+}
+
+}  // namespace
+
+std::unique_ptr<TargetWindow> TargetWindow::Open(Display* display, const CommandLine& line, std::string& error) {
+  if (line.target == DrawTarget::OwnWindow) {
+    VisualInfoPtr visual = ChooseOwnVisual(display, error);
+    if (visual == nullptr) return nullptr;
+    Colormap colormap = None;
+    const Window window = CreateOwnWindow(display, *visual, colormap);
+    std::unique_ptr<TargetWindow> target(new TargetWindow(display, window, std::move(visual), true, false));
+    target->colormap_ = colormap;
+    target->deleteWindow_ = XInternAtom(display, "WM_DELETE_WINDOW", False);
+    XSetWMProtocols(display, window, &target->deleteWindow_, 1);
+    XMapWindow(display, window);
+    if (!target->ReadGeometry()) return nullptr;
+    return target;
+  }
+  const Window root = DefaultRootWindow(display);
+  const Window window = line.target == DrawTarget::Root ? VirtualRoot(display, root) : line.windowId;
+  VisualInfoPtr visual = VisualOfWindow(display, window, error);
+  if (visual == nullptr) return nullptr;
+  const bool coversScreen = line.target == DrawTarget::Root;
+  std::unique_ptr<TargetWindow> target(new TargetWindow(display, window, std::move(visual), false, coversScreen));
+  {
+    QuietXErrors quiet(display);
+    XSelectInput(display, window, kEvents);
+  }
+  if (!target->ReadGeometry()) {
+    error = "drizzlet: window " + WindowText(window) + " went away";
+    return nullptr;
+  }
+  return target;
+}
+
+TargetWindow::TargetWindow(Display* display, Window window, VisualInfoPtr visual, bool owned, bool coversScreen)
+    : display_(display), window_(window), visual_(std::move(visual)), owned_(owned), coversScreen_(coversScreen) {}
+
+TargetWindow::~TargetWindow() {
+  if (!owned_) return;
+  XDestroyWindow(display_, window_);
+  if (colormap_ != None) XFreeColormap(display_, colormap_);
+  XFlush(display_);
+}
+
+bool TargetWindow::ReadGeometry() {
+  QuietXErrors quiet(display_);
+  XWindowAttributes attributes{};
+  Window child = 0;
+  if (XGetWindowAttributes(display_, window_, &attributes) == 0 ||
+      XTranslateCoordinates(display_, window_, attributes.root, 0, 0, &left_, &top_, &child) == 0) {
+    return false;
+  }
+  width_ = attributes.width;
+  height_ = attributes.height;
+  return true;
+}
+
+TargetWindow::EventMeaning TargetWindow::Handle(const XEvent& event) {
+  if (event.xany.window != window_) return EventMeaning::Nothing;
+  switch (event.type) {
+    case Expose: return event.xexpose.count == 0 ? EventMeaning::Redraw : EventMeaning::Nothing;
+    case ConfigureNotify:
+      if (event.xconfigure.width == width_ && event.xconfigure.height == height_) return EventMeaning::Nothing;
+      width_ = event.xconfigure.width;
+      height_ = event.xconfigure.height;
+      ReadGeometry();
+      return EventMeaning::Resized;
+    case ClientMessage:
+      return deleteWindow_ != None && static_cast<Atom>(event.xclient.data.l[0]) == deleteWindow_
+                 ? EventMeaning::Closed
+                 : EventMeaning::Nothing;
+    case DestroyNotify:
+      owned_ = false;  // nothing left to destroy
+      return EventMeaning::Closed;
+    default: return EventMeaning::Nothing;
+  }
+}

@@ -1,0 +1,20 @@
+#pragma once
+// The program's one connection to the X server, closed with its owner.
+
+#include <X11/Xlib.h>
+
+class XDisplay {
+ public:
+  // Opens $DISPLAY; Get() is null when that fails.
+  XDisplay() : display_(XOpenDisplay(nullptr)) {}
+  ~XDisplay() {
+    if (display_ != nullptr) XCloseDisplay(display_);
+  }
+  XDisplay(const XDisplay&) = delete;
+  XDisplay& operator=(const XDisplay&) = delete;
+
+  Display* Get() const { return display_; }
+
+ private:
+  Display* display_;
+};
