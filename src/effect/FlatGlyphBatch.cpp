@@ -2,14 +2,14 @@
 
 #include <cstddef>
 
-bool FlatGlyphBatch::Add(const Matrix4& m, float half, const AtlasCellRect& cell, const float color[3], float alpha) {
+bool FlatGlyphBatch::Add(const Matrix4& m, const GlyphQuad& quad, const float color[3], float alpha) {
   if (IsFull()) return false;
   // Corners counter-clockwise from the lower left, as the glyph quad has them.
   const float corners[kCorners][4] = {
-      {-half, -half, cell.u0, cell.vBottom},
-      {half, -half, cell.u1, cell.vBottom},
-      {half, half, cell.u1, cell.vTop},
-      {-half, half, cell.u0, cell.vTop},
+      {quad.x0, quad.y0, quad.u0, quad.v0},
+      {quad.x1, quad.y0, quad.u1, quad.v0},
+      {quad.x1, quad.y1, quad.u1, quad.v1},
+      {quad.x0, quad.y1, quad.u0, quad.v1},
   };
   const auto first = static_cast<std::size_t>(quads_ * kCorners);
   for (std::size_t k = 0; k < kCorners; ++k) {

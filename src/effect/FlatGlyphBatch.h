@@ -5,21 +5,22 @@
 // matrix load, a colour and a draw per glyph. The quads keep the order they
 // were added in, which is the drawing order of the cell list, and their
 // corners are exactly the view x translation (x rotation) of the per-glyph
-// path, so the picture does not change.
+// path, so the picture does not change. A glyph's quad may be cut down to
+// the part of its cell that shows (GlyphQuad).
 
 #include <cstdint>
 
 #include "assets/Matrix4.h"
-#include "effect/AtlasCell.h"
+#include "effect/GlyphQuad.h"
 
 class FlatGlyphBatch {
  public:
   static constexpr std::int32_t kMaxQuads = 1024;
   static constexpr std::int32_t kCorners = 4;
 
-  // Adds one quad of half size `half` placed by the model-view matrix m;
-  // false when the batch is full (nothing added).
-  bool Add(const Matrix4& m, float half, const AtlasCellRect& cell, const float color[3], float alpha);
+  // Adds the quad placed by the model-view matrix m; false when the batch
+  // is full (nothing added).
+  bool Add(const Matrix4& m, const GlyphQuad& quad, const float color[3], float alpha);
   void Clear() { quads_ = 0; }
 
   std::int32_t Quads() const { return quads_; }

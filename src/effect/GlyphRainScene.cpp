@@ -34,17 +34,19 @@ void GlyphRainScene::Resize(std::int32_t width, std::int32_t height) {
   lines_.SetArea(width, height);
 }
 
+// The lines move before the sort, which draws no random numbers: the same
+// sequence as updating the cells whole, then the lines.
 void GlyphRainScene::Advance(float dt) {
-  streams_.UpdateCells(dt);
+  streams_.StepCells(dt);
   lines_.UpdateLines(dt, options_.fallSpeed);
+  Mark(FramePart::ModelUpdate);
+  streams_.SortCells();
+  Mark(FramePart::Sort);
 }
 
 // Backdrop, glyphs, then the 2D layers, each from the fixed state of the context.
 void GlyphRainScene::Draw(const FrameOverlays& overlays) {
-  if (options_.hallucinogenic != 0) {
-    DrawFadeQuad();
-    glClear(GL_DEPTH_BUFFER_BIT);
-  }
+  if (options_.hallucinogenic != 0) DrawFadeQuad();
   glLoadIdentity();
 
   if (options_.backgroundNoise != 0) {
@@ -53,6 +55,7 @@ void GlyphRainScene::Draw(const FrameOverlays& overlays) {
     DrawNoise(kNoiseDensity);
   }
   if (options_.backgroundLines != 0) DrawLines();
+  Mark(FramePart::Backdrop);
   DrawGlyphs();
 
   render_.SetColor(colors_.highlight.x, colors_.highlight.y, colors_.highlight.z, 1.0f);
@@ -60,4 +63,5 @@ void GlyphRainScene::Draw(const FrameOverlays& overlays) {
   DrawFrameRate(assets_.overlayFont, true, overlays);
   DrawIntroMessage();
   DrawLogo(assets_.logo);
+  Mark(FramePart::Overlays);
 }

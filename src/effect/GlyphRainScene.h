@@ -26,6 +26,7 @@
 #include "COMMON/GrowArray.h"
 #include "assets/Matrix4.h"
 #include "effect/EffectOptions.h"
+#include "effect/FramePartProbe.h"
 #include "effect/GlyphStreams.h"
 #include "effect/OverlayTiming.h"
 #include "effect/RainLines.h"
@@ -69,12 +70,18 @@ class GlyphRainScene {
   // (SceneAssets::ClearPicture) and to present.
   void Draw(const FrameOverlays& overlays);
 
+  // A probe told of each part of every later frame as it is done; null for none.
+  void SetProbe(FramePartProbe* probe) { probe_ = probe; }
+
   const GlyphStreams& Streams() const { return streams_; }
   const RainLines& Lines() const { return lines_; }
   std::int32_t Width() const { return width_; }
   std::int32_t Height() const { return height_; }
 
  private:
+  void Mark(FramePart part) {
+    if (probe_) probe_->Done(part);
+  }
   void DrawGlyphs();
   void DrawFlatPass(const Matrix4& view);
   void Draw3DPass(const Matrix4& view);
@@ -101,6 +108,7 @@ class GlyphRainScene {
   Stopwatch sceneClock_;          // restarted when the scene is built; times the message
   FirstUseStopwatch logoClock_;   // started by the first logo drawing
   GrowArray<float> noisePoints_;  // x, y of each noise dot of one picture
+  FramePartProbe* probe_ = nullptr;
   std::int32_t width_ = 0;  // pixels of the viewport
   std::int32_t height_ = 0;
 };

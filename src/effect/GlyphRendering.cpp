@@ -5,15 +5,16 @@
 // depth-tested: flat glyphs blend in the order of the sorted cell list and
 // meshes rely on back-face culling. Flat glyphs between two sparks are sent
 // as one batch of eye-space quads, which draws the same picture as one quad
-// per glyph with far fewer GL calls.
+// per glyph with far fewer GL calls. Glyph and spark quads are cut to the
+// part of their texture that shows, and fragments of alpha 0 are dropped
+// by the alpha test before blending: either way those fragments would have
+// left their pixels as they were.
 #include "assets/OpenGL.h"
 
-#include "effect/AtlasCell.h"
 #include "effect/GlyphRainScene.h"
 
 namespace {
 constexpr float kViewPullBack = 300.0f;  // the view moves the scene this far back toward the eye
-constexpr float kGlyphHalf = 5.0f;       // flat glyph quad: 10 x 10 scene units
 constexpr float kSparkOpacity = 0.5f;
 
 // A cell shows once its delay has run out. One whose opacity is 0 or below
@@ -25,6 +26,14 @@ bool IsVisible(const GlyphCell& cell) { return cell.delay <= 0 && cell.alpha > 0
 void SetTexGen(RenderContext& rc, bool on) {
   rc.SetCapability(GL_TEXTURE_GEN_S, on);
   rc.SetCapability(GL_TEXTURE_GEN_T, on);
+}
+
+// Fragments of alpha 0 are not blended; they could not change a pixel. The
+// caller has saved the enable bits; the reference value stays set, and
+// nothing else in the system turns the alpha test on.
+void DropTransparentFragments(RenderContext& rc) {
+  glAlphaFunc(GL_GREATER, 0.0f);
+  rc.SetCapability(GL_ALPHA_TEST, true);
 }
 
 // What the two glyph passes differ in; everything else they set alike.
@@ -102,9 +111,10 @@ void GlyphRainScene::FlushFlatBatch() {
 // Adds the glyph to the batch, drawing the batch first when it is full.
 void GlyphRainScene::DrawFlatGlyph(const Matrix4& m, const GlyphCell& cell) {
   FlatGlyphBatch& batch = *assets_.flatBatch;
-  if (!batch.Add(m, kGlyphHalf, AtlasCell(cell.symbol), cell.color, cell.alpha)) {
+  const GlyphQuad quad = assets_.GlyphQuadOf(cell.symbol);
+  if (!batch.Add(m, quad, cell.color, cell.alpha)) {
     FlushFlatBatch();
-    batch.Add(m, kGlyphHalf, AtlasCell(cell.symbol), cell.color, cell.alpha);
+    batch.Add(m, quad, cell.color, cell.alpha);
   }
 }
 
@@ -117,6 +127,7 @@ void GlyphRainScene::DrawSpark(const GlyphCell& cell, Texture* passTexture) {
   render_.SetCapability(GL_TEXTURE_2D, true);
   render_.SetCapability(GL_LIGHTING, false);
   SetTexGen(render_, false);
+  DropTransparentFragments(render_);
   render_.BindTexture(&assets_.spark);
   render_.DrawMesh(&assets_.sparkQuad);
   if (passTexture) render_.BindTexture(passTexture);
@@ -127,6 +138,10 @@ void GlyphRainScene::DrawSpark(const GlyphCell& cell, Texture* passTexture) {
 // so the glyphs gathered so far go first.
 void GlyphRainScene::DrawFlatPass(const Matrix4& view) {
   BeginGlyphPass(render_, {.sphereMapping = false, .texturing = true, .culling = false});
+  DropTransparentFragments(render_);
+  // The four corners of a flat glyph share its colour, so flat shading
+  // gives each fragment that colour without interpolating it.
+  glShadeModel(GL_FLAT);
   render_.BindTexture(&assets_.glyphAtlas);
 
   for (const GlyphCell& cell : streams_.Cells()) {
@@ -135,12 +150,16 @@ void GlyphRainScene::DrawFlatPass(const Matrix4& view) {
     DrawFlatGlyph(m, cell);
     if (cell.spark) {
       FlushFlatBatch();
+      Mark(FramePart::FlatGlyphs);
       render_.LoadMatrix(&m);
       DrawSpark(cell, &assets_.glyphAtlas);
+      Mark(FramePart::Sparks);
     }
   }
   FlushFlatBatch();
+  glShadeModel(GL_SMOOTH);
   render_.PopAttributes();
+  Mark(FramePart::FlatGlyphs);
 }
 
 // Meshes in their colour, or, in "Mirrory" mode, textured with the
@@ -156,7 +175,12 @@ void GlyphRainScene::Draw3DPass(const Matrix4& view) {
     render_.LoadMatrix(&m);
     render_.SetColor(cell.color[0], cell.color[1], cell.color[2], cell.alpha);
     render_.DrawMesh(assets_.glyphMeshes.MeshAt(static_cast<std::uint32_t>(streams_.MeshOf(cell))));
-    if (cell.spark) DrawSpark(cell, mirrory ? &assets_.reflectionMap : nullptr);
+    if (cell.spark) {
+      Mark(FramePart::Meshes);
+      DrawSpark(cell, mirrory ? &assets_.reflectionMap : nullptr);
+      Mark(FramePart::Sparks);
+    }
   }
   render_.PopAttributes();
+  Mark(FramePart::Meshes);
 }

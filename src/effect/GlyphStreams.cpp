@@ -182,6 +182,11 @@ bool GlyphStreams::AdvanceCell(GlyphCell& cell, float dt) {
 }
 
 void GlyphStreams::UpdateCells(float dt) {
+  StepCells(dt);
+  SortCells();
+}
+
+void GlyphStreams::StepCells(float dt) {
   dt *= options_.fallSpeed;
 
   // The count is tested before each spawn, so a stream may take it past the
@@ -199,9 +204,9 @@ void GlyphStreams::UpdateCells(float dt) {
     ++kept;
   }
   cellList_.Truncate(kept);
-
-  SortCellsByKey(cellList_);
 }
+
+void GlyphStreams::SortCells() { SortCellsByKey(cellList_); }
 
 void SortCellsByKey(GrowArray<GlyphCell>& cells) {
   const auto byKey = [](const GlyphCell& a, const GlyphCell& b) { return a.sortKey < b.sortKey; };

@@ -62,8 +62,10 @@ class GlyphStreams {
   void SpawnStream();
   // Spawns up to 7 streams while the cell count is below the density, then
   // advances every cell by dt seconds (scaled by the fall speed), drops the
-  // dead ones and sorts the list by sort key.
+  // dead ones and sorts the list by sort key: StepCells, then SortCells.
   void UpdateCells(float dt);
+  void StepCells(float dt);
+  void SortCells();
   // Deletes every cell.
   void DeleteCells();
 

@@ -10,19 +10,25 @@
 namespace {
 constexpr float kNearPlane = 1.0f, kFarPlane = 2500.0f;
 constexpr float kSparkHalf = 20.0f;  // spark quad: 40 x 40
+constexpr float kGlyphHalf = 5.0f;   // flat glyph quad: 10 x 10
+constexpr AtlasCellRect kWholeTexture = {0, 1, 0, 1};
 
-// One quad with texture coordinates, corners counter-clockwise from the lower left.
-bool BuildQuad(Mesh& quad, float half) {
+// Room for one quad with texture coordinates.
+bool AllocateQuad(Mesh& quad) {
   if (FAILED(quad.AllocatePrimitives(kPrimitiveQuads, 1)) ||
       FAILED(quad.AllocateVertices(4, false, true, false, false))) {
     return false;
   }
   quad.SetQuadIndices(0, 0, 1, 2, 3);
-  quad.SetVertex(0, 0, 0, -half, -half, 0);
-  quad.SetVertex(1, 1, 0, half, -half, 0);
-  quad.SetVertex(2, 1, 1, half, half, 0);
-  quad.SetVertex(3, 0, 1, -half, half, 0);
   return true;
+}
+
+// Corners counter-clockwise from the lower left.
+void SetQuad(Mesh& mesh, const GlyphQuad& q) {
+  mesh.SetVertex(0, q.u0, q.v0, q.x0, q.y0, 0);
+  mesh.SetVertex(1, q.u1, q.v0, q.x1, q.y0, 0);
+  mesh.SetVertex(2, q.u1, q.v1, q.x1, q.y1, 0);
+  mesh.SetVertex(3, q.u0, q.v1, q.x0, q.y1, 0);
 }
 }  // namespace
 
@@ -40,7 +46,9 @@ HRESULT SceneAssets::Load(GlyphGroup group) {
       glyphMeshes.Count() == 0) {
     return E_FAIL;
   }
-  if (!flatBatch || !BuildQuad(sparkQuad, kSparkHalf)) return E_OUTOFMEMORY;
+  if (!flatBatch || !AllocateQuad(sparkQuad)) return E_OUTOFMEMORY;
+  SetQuad(sparkQuad, FullQuad(kSparkHalf, kWholeTexture));
+  for (std::int32_t s = 0; s < kAtlasCells; ++s) glyphQuads_[static_cast<std::size_t>(s)] = FullQuad(kGlyphHalf, AtlasCell(s));
   return S_OK;
 }
 
@@ -75,6 +83,16 @@ void SceneAssets::PrepareContext(const ColorVectors& colors) {
     t->SetGLName(0);
     render.BindTexture(t);
   }
+  // From the pixels as uploaded: an upload may have rescaled them.
+  SetQuad(sparkQuad, ShownQuad(spark, kSparkHalf, kWholeTexture));
+  for (std::int32_t s = 0; s < kAtlasCells; ++s) {
+    glyphQuads_[static_cast<std::size_t>(s)] = ShownQuad(glyphAtlas, kGlyphHalf, AtlasCell(s));
+  }
+}
+
+GlyphQuad SceneAssets::GlyphQuadOf(std::int32_t symbol) const {
+  if (symbol >= 0 && symbol < kAtlasCells) return glyphQuads_[static_cast<std::size_t>(symbol)];
+  return FullQuad(kGlyphHalf, AtlasCell(symbol));
 }
 
 void SceneAssets::ReleaseContext() {
@@ -83,7 +101,7 @@ void SceneAssets::ReleaseContext() {
 
 void SceneAssets::ClearPicture(bool trails) {
   if (!trails || freshBuffers_ > 0) {
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glClear(GL_COLOR_BUFFER_BIT);
     if (freshBuffers_ > 0) --freshBuffers_;
   }
 }

@@ -9,6 +9,7 @@
 // current context, ClearPicture before the scenes of a picture draw, and
 // ReleaseContext before the context goes.
 
+#include <array>
 #include <cstdint>
 #include <memory>
 
@@ -20,6 +21,7 @@
 #include "effect/CharacterSets.h"
 #include "effect/EffectOptions.h"
 #include "effect/FlatGlyphBatch.h"
+#include "effect/GlyphQuad.h"
 
 class SceneAssets {
  public:
@@ -39,8 +41,9 @@ class SceneAssets {
   // perspective at aspect 1.33, smooth shading, both faces filled, back faces
   // culled, depth test and 2D texturing on, blending, alpha test and lighting
   // off, the background as clear colour, white. Then the meshes' texture and
-  // every texture is uploaded into this context. The viewport is the
-  // caller's.
+  // every texture is uploaded into this context, and the glyph and spark
+  // quads are cut to what their textures, as uploaded, show. The viewport
+  // is the caller's.
   void PrepareContext(const ColorVectors& colors);
   // Detaches the meshes' texture, whose GL texture belongs to the context.
   void ReleaseContext();
@@ -49,11 +52,18 @@ class SceneAssets {
   // viewport's shape), planes at 1 and 2500; the model-view matrix stays current.
   void UseGlyphProjection();
 
-  // Clears colour and depth before a picture; with trails the colour buffer
-  // is kept (each scene fades it), except in the first pictures of a context,
-  // so that its buffers start cleared and the parts between viewports never
-  // show anything else.
+  // Clears the colour buffer before a picture; with trails it is kept (each
+  // scene fades it), except in the first pictures of a context, so that its
+  // buffers start cleared and the parts between viewports never show
+  // anything else. The depth buffer is never cleared: nothing is drawn with
+  // the depth test on (which also keeps depth from being written), so its
+  // contents cannot reach a pixel, and clearing it would cost a pass over
+  // the whole buffer in every picture.
   void ClearPicture(bool trails);
+
+  // The quad of a flat glyph (10 x 10 units) showing an atlas cell: the
+  // part of it that shows anything.
+  GlyphQuad GlyphQuadOf(std::int32_t symbol) const;
 
   RenderContext render;
   Texture logo;
@@ -63,12 +73,13 @@ class SceneAssets {
   Texture spark;
   Texture glyphAtlas;
   MeshSet glyphMeshes;
-  Mesh sparkQuad;  // the glow sprite of spark heads
+  Mesh sparkQuad;  // the glow sprite of spark heads, 40 x 40 units, cut to what shows
   // Flat glyphs gathered for one draw; without it (no memory) Load fails.
   std::unique_ptr<FlatGlyphBatch> flatBatch;
 
  private:
   const AssetSource& source_;
+  std::array<GlyphQuad, kAtlasCells> glyphQuads_{};
   static constexpr std::int32_t kSwapBuffers = 2;
   std::int32_t freshBuffers_ = 0;  // buffers of the current context not yet cleared
 };

@@ -31,7 +31,7 @@ TEST(FlatGlyphBatch, CornersAreTheViewTimesTheCellPlacement) {
   const float color[3] = {0.25f, 0.5f, 0.75f};
 
   auto batch = std::make_unique<FlatGlyphBatch>();
-  ASSERT_TRUE(batch->Add(m, 5.0f, cell, color, 0.6f));
+  ASSERT_TRUE(batch->Add(m, FullQuad(5.0f, cell), color, 0.6f));
   ASSERT_EQ(batch->Quads(), 1);
   const float corners[4][4] = {{-5, -5, cell.u0, cell.vBottom},
                                {5, -5, cell.u1, cell.vBottom},
@@ -54,12 +54,12 @@ TEST(FlatGlyphBatch, FullBatchRefusesUntilCleared) {
   m.Identity();
   const float color[3] = {1, 1, 1};
   auto batch = std::make_unique<FlatGlyphBatch>();
-  for (int i = 0; i < FlatGlyphBatch::kMaxQuads; ++i) ASSERT_TRUE(batch->Add(m, 5, AtlasCell(0), color, 1));
+  for (int i = 0; i < FlatGlyphBatch::kMaxQuads; ++i) ASSERT_TRUE(batch->Add(m, FullQuad(5, AtlasCell(0)), color, 1));
   EXPECT_TRUE(batch->IsFull());
-  EXPECT_FALSE(batch->Add(m, 5, AtlasCell(0), color, 1));
+  EXPECT_FALSE(batch->Add(m, FullQuad(5, AtlasCell(0)), color, 1));
   batch->Clear();
   EXPECT_EQ(batch->Quads(), 0);
-  EXPECT_TRUE(batch->Add(m, 5, AtlasCell(0), color, 1));
+  EXPECT_TRUE(batch->Add(m, FullQuad(5, AtlasCell(0)), color, 1));
 }
 
 }  // namespace
