@@ -3,7 +3,6 @@
 #include <X11/Xatom.h>
 #include <X11/Xutil.h>
 #include <fcntl.h>
-#include <poll.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -12,6 +11,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <thread>
+#include <utility>
 
 #include "support/PixelKinds.h"
 #include "xhack/WindowProperty.h"
@@ -21,7 +21,6 @@ extern char** environ;
 namespace {
 
 constexpr double kServerStartSeconds = 60.0;
-constexpr double kServerStopSeconds = 10.0;
 
 double Now() { return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count(); }
 
@@ -46,21 +45,6 @@ std::vector<std::string> Environment(const std::string& display, const std::vect
   entries.emplace_back("LP_NUM_THREADS=2");
   entries.insert(entries.end(), extra.begin(), extra.end());
   return entries;
-}
-
-// Reads the display number a server writes to its -displayfd descriptor.
-std::string ReadDisplayNumber(int fd, double seconds) {
-  std::string number;
-  const double end = Now() + seconds;
-  while (Now() < end) {
-    pollfd watched{fd, POLLIN, 0};
-    if (poll(&watched, 1, 100) <= 0) continue;
-    char c = 0;
-    if (read(fd, &c, 1) != 1) break;
-    if (c == '\n') return number;
-    number += c;
-  }
-  return {};
 }
 
 // In a child before exec: standard input and output (and standard error,
@@ -91,42 +75,17 @@ XServer XServer::Xorg(const std::string& config, const std::string& logPath) {
   return XServer({"Xorg", "-config", config, "-noreset", "-nolisten", "tcp", "-ac", "-logfile", logPath});
 }
 
-XServer::XServer(std::vector<std::string> command) {
-  int fds[2];
-  if (pipe(fds) != 0) return;
-  command.push_back("-displayfd");
-  command.push_back(std::to_string(fds[1]));
-  std::vector<char*> argv = Pointers(command);
-  pid_ = fork();
-  if (pid_ == 0) {
-    close(fds[0]);
-    QuietStandardFiles(-1);
-    setsid();
-    execvp(argv[0], argv.data());
-    _exit(127);
-  }
-  close(fds[1]);
-  const std::string number = ReadDisplayNumber(fds[0], kServerStartSeconds);
-  close(fds[0]);
-  if (number.empty()) return;
-  name_ = ":" + number;
-  WaitFor([&] { return (display_ = XOpenDisplay(name_.c_str())) != nullptr; }, kServerStartSeconds);
+XServer::XServer(std::vector<std::string> command) : server_(std::move(command)) {
+  if (server_.Name().empty()) return;
+  WaitFor([&] { return (display_ = XOpenDisplay(server_.Name().c_str())) != nullptr; }, kServerStartSeconds);
 }
 
-XServer::XServer(XServer&& other) noexcept : pid_(other.pid_), name_(other.name_), display_(other.display_) {
-  other.pid_ = -1;
+XServer::XServer(XServer&& other) noexcept : server_(std::move(other.server_)), display_(other.display_) {
   other.display_ = nullptr;
 }
 
 XServer::~XServer() {
   if (display_ != nullptr) XCloseDisplay(display_);
-  if (pid_ <= 0) return;
-  kill(pid_, SIGTERM);
-  int status = 0;
-  if (!WaitFor([&] { return waitpid(pid_, &status, WNOHANG) == pid_; }, kServerStopSeconds)) {
-    kill(pid_, SIGKILL);
-    waitpid(pid_, &status, 0);
-  }
 }
 
 ChildProcess::ChildProcess(const std::vector<std::string>& command, const std::string& display,

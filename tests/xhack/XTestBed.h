@@ -13,9 +13,12 @@
 #include <string>
 #include <vector>
 
+#include "x11/PrivateDisplay.h"
+
 // Polls the condition every 50 ms until it holds or the seconds pass.
 bool WaitFor(const std::function<bool()>& condition, double seconds);
 
+// A private X server (see PrivateDisplay) and the tests' connection to it.
 class XServer {
  public:
   // Xvfb with one screen of that size ("1024x768x24").
@@ -29,14 +32,13 @@ class XServer {
   XServer& operator=(XServer&&) = delete;
 
   bool Started() const { return display_ != nullptr; }
-  const std::string& Name() const { return name_; }  // ":N"
+  const std::string& Name() const { return server_.Name(); }  // ":N"
   Display* Get() const { return display_; }
 
  private:
-  XServer(std::vector<std::string> command);
+  explicit XServer(std::vector<std::string> command);
 
-  pid_t pid_ = -1;
-  std::string name_;
+  PrivateDisplay server_;
   Display* display_ = nullptr;
 };
 

@@ -114,12 +114,7 @@ class Bed:
             self.regedit(self.saved)
 
     def capture(self, name):
-        raw = subprocess.run(["import", "-display", self.display, "-window", "root", "-depth", "8", "ppm:-"],
-                             check=True, capture_output=True, timeout=60).stdout
-        image = Image.from_ppm(raw)
-        png = os.path.join(self.out_dir, name + ".png")
-        subprocess.run(["convert", "ppm:-", png], input=raw, check=True, timeout=60)
-        return image
+        return capture_screen(self.display, os.path.join(self.out_dir, name + ".png"))
 
     def wait_for_picture(self, proc, name, timeout=30.0):
         """Waits until the saver's window shows something (the test display is
@@ -129,9 +124,7 @@ class Bed:
         while time.monotonic() < deadline:
             if proc.poll() is not None:
                 raise AssertionError("%s: the saver ended by itself (code %s)" % (name, proc.returncode))
-            raw = subprocess.run(["import", "-display", self.display, "-window", "root", "-depth", "8", "ppm:-"],
-                                 check=True, capture_output=True, timeout=60).stdout
-            pixels = Image.from_ppm(raw).pixels
+            pixels = capture_screen(self.display).pixels
             sample = pixels[::3 * 97]
             if sum(1 for v in sample if v > 12) > 0.01 * len(sample):
                 return time.monotonic()
@@ -259,6 +252,16 @@ def solid_shapes(image):
 def fmt(stats):
     return " ".join("%s=%.4f" % kv for kv in sorted(stats.items()))
 
+
+
+def capture_screen(display, png=None):
+    """The whole screen of the X display, also kept as a PNG file when a path
+    is given."""
+    raw = subprocess.run(["import", "-display", display, "-window", "root", "-depth", "8", "ppm:-"],
+                         check=True, capture_output=True, timeout=60).stdout
+    if png:
+        subprocess.run(["convert", "ppm:-", png], input=raw, check=True, timeout=60)
+    return Image.from_ppm(raw)
 
 class Checks:
     def __init__(self):

@@ -30,7 +30,7 @@ import time
 # The modules beside this one are read from the source tree, which stays clean.
 sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "effect"))
-from rain_screens import SETTLED_RAIN_GREEN, Checks, Image, fmt  # noqa: E402
+from rain_screens import SETTLED_RAIN_GREEN, Checks, capture_screen, fmt  # noqa: E402
 import package_tools  # noqa: E402
 
 DESKTOP = r"HKCU\Control Panel\Desktop"
@@ -192,11 +192,7 @@ class Prefix:
         return entries
 
     def capture(self, name):
-        raw = subprocess.run(["import", "-display", self.display, "-window", "root", "-depth", "8", "ppm:-"],
-                             check=True, capture_output=True, timeout=60).stdout
-        subprocess.run(["convert", "ppm:-", os.path.join(self.work, name + ".png")], input=raw, check=True,
-                       timeout=60)
-        return Image.from_ppm(raw)
+        return capture_screen(self.display, os.path.join(self.work, name + ".png"))
 
     def windows_named(self, pattern):
         result = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", pattern], env=self.env,

@@ -19,7 +19,7 @@ import sys
 import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "effect"))
-from rain_screens import SETTLED_RAIN_GREEN, Image, Checks, fmt  # noqa: E402
+from rain_screens import SETTLED_RAIN_GREEN, Checks, capture_screen, fmt  # noqa: E402
 
 # The layout of the configuration, as (left, top, right, bottom) in pixels.
 MONITORS = [(0, 0, 1280, 1024), (1280, 0, 2304, 768)]
@@ -77,15 +77,7 @@ class Desktop:
 
     def capture(self, name=None):
         """The screen; kept as a PNG file when named."""
-        raw = subprocess.run(["import", "-display", self.display, "-window", "root", "-depth", "8", "ppm:-"],
-                             check=True, capture_output=True, timeout=60).stdout
-        if name:
-            self.keep(raw, name)
-        return Image.from_ppm(raw)
-
-    def keep(self, raw, name):
-        subprocess.run(["convert", "ppm:-", os.path.join(self.work, name + ".png")], input=raw, check=True,
-                       timeout=60)
+        return capture_screen(self.display, os.path.join(self.work, name + ".png") if name else None)
 
     def restart_wine(self):
         """Ends the prefix's Wine session, so the next program reads the

@@ -6,15 +6,17 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <string>
+#include <chrono>
+#include <thread>
 
 namespace {
 
-constexpr int kStartTimeoutMs = 10000;
+// Xorg on a loaded machine can take many seconds to load its modules.
+constexpr int kStartTimeoutMs = 60000;
+constexpr int kStopTimeoutMs = 10000;
 
-// In the child: the server, detached from the test's terminal and output,
-// writing its display number to reportFd.
-[[noreturn]] void RunServer(int reportFd, int width, int height) {
+// In the child: the server, detached from the test's terminal and output.
+[[noreturn]] void RunServer(std::vector<std::string>& command) {
   setsid();
   const int null = open("/dev/null", O_RDWR);
   if (null >= 0) {
@@ -22,10 +24,10 @@ constexpr int kStartTimeoutMs = 10000;
     dup2(null, STDOUT_FILENO);
     dup2(null, STDERR_FILENO);
   }
-  const std::string fd = std::to_string(reportFd);
-  const std::string screen = std::to_string(width) + "x" + std::to_string(height) + "x24";
-  execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", screen.c_str(), "-nolisten", "tcp", "-noreset",
-         static_cast<char*>(nullptr));
+  std::vector<char*> argv;
+  for (std::string& part : command) argv.push_back(part.data());
+  argv.push_back(nullptr);
+  execvp(argv[0], argv.data());
   _exit(127);
 }
 
@@ -41,15 +43,36 @@ std::string ReadDisplayNumber(int fd) {
   return number;
 }
 
+// Waits for the server to end after SIGTERM, killing it when it will not.
+void StopServer(pid_t server) {
+  kill(server, SIGTERM);
+  int status = 0;
+  const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(kStopTimeoutMs);
+  while (waitpid(server, &status, WNOHANG) != server) {
+    if (std::chrono::steady_clock::now() > end) {
+      kill(server, SIGKILL);
+      waitpid(server, &status, 0);
+      return;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+}
+
 }  // namespace
 
-PrivateDisplay::PrivateDisplay(int width, int height) {
+PrivateDisplay::PrivateDisplay(int width, int height)
+    : PrivateDisplay({"Xvfb", "-screen", "0", std::to_string(width) + "x" + std::to_string(height) + "x24",
+                      "-nolisten", "tcp", "-noreset"}) {}
+
+PrivateDisplay::PrivateDisplay(std::vector<std::string> command) {
   int report[2];
   if (pipe(report) != 0) return;
+  command.push_back("-displayfd");
+  command.push_back(std::to_string(report[1]));
   server_ = fork();
   if (server_ == 0) {
     close(report[0]);
-    RunServer(report[1], width, height);
+    RunServer(command);
   }
   close(report[1]);
   if (server_ > 0) {
@@ -59,9 +82,10 @@ PrivateDisplay::PrivateDisplay(int width, int height) {
   close(report[0]);
 }
 
+PrivateDisplay::PrivateDisplay(PrivateDisplay&& other) noexcept : server_(other.server_), name_(other.name_) {
+  other.server_ = -1;
+}
+
 PrivateDisplay::~PrivateDisplay() {
-  if (server_ <= 0) return;
-  kill(server_, SIGTERM);
-  int status = 0;
-  waitpid(server_, &status, 0);
+  if (server_ > 0) StopServer(server_);
 }

@@ -1,23 +1,29 @@
 #pragma once
-// A private Xvfb display for native tests that draw with GLX, started on a
-// free display number (the server picks it and reports it) and stopped when
-// the object goes. Tests that hold one still take the display lock, as every
-// test that draws does.
+// A private X server for native tests: Xvfb, or Xorg with a configuration of
+// the test's own, started on a free display number (the server picks it and
+// reports it) and stopped when the object goes. Nothing is shared with
+// another test's server; tests that draw still take the display lock, as
+// every test that draws does, unless they say why not.
 
 #include <sys/types.h>
 
 #include <string>
+#include <vector>
 
 class PrivateDisplay {
  public:
-  // Starts the server with one screen of the given size; Name() is empty
-  // when it did not start within a few seconds.
+  // Xvfb with one screen of the given size.
   PrivateDisplay(int width, int height);
+  // The server command and its arguments; the display number is asked for
+  // with -displayfd, which this adds.
+  explicit PrivateDisplay(std::vector<std::string> command);
+  PrivateDisplay(PrivateDisplay&& other) noexcept;
   PrivateDisplay(const PrivateDisplay&) = delete;
   PrivateDisplay& operator=(const PrivateDisplay&) = delete;
+  PrivateDisplay& operator=(PrivateDisplay&&) = delete;
   ~PrivateDisplay();
 
-  // ":N", or empty.
+  // ":N", or empty when the server did not start.
   const std::string& Name() const { return name_; }
 
  private:
