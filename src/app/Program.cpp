@@ -1,15 +1,17 @@
 #include "app/Program.h"
 
+#include <memory>
 #include <new>
 
 #include "COMMON/EncodedText.h"
 #include "app/CommandLine.h"
 #include "config/DialogUtility.h"
-#include "config/SettingsDialog.h"
 #include "diag/CrashFilter.h"
+#include "diag/SystemReport.h"
 #include "effect/GlyphRainSaver.h"
 #include "saver/Password.h"
 #include "saver/ProcessState.h"
+#include "saver/SaverSettingsDialog.h"
 
 namespace {
 
@@ -39,8 +41,9 @@ int RunProgram(HINSTANCE instance, const char* commandLine, int showCommand) {
   g_process.runMode = choice.mode;
   const HWND parent = ParentWindow(choice);
 
-  g_process.mainObject = new (std::nothrow) GlyphRainSaver();
-  if (g_process.mainObject == nullptr) {
+  std::unique_ptr<SaverHost> mainObject(new (std::nothrow) GlyphRainSaver());
+  g_process.mainObject = mainObject.get();
+  if (mainObject == nullptr) {
     ReportNoMainObject(parent);
     return E_OUTOFMEMORY;
   }
@@ -49,13 +52,13 @@ int RunProgram(HINSTANCE instance, const char* commandLine, int showCommand) {
     case RunMode::PasswordChange: ChangePassword(parent); break;
     case RunMode::ConfigDialog:
       ShowPreviousCrash();
-      ShowSettingsDialog(instance, *g_process.mainObject, parent);
+      ShowSettingsDialog(instance, *mainObject, parent, SystemSummaryText);
       break;
     case RunMode::Preview:
-    case RunMode::FullScreen: g_process.mainObject->DoSaver(parent, showCommand); break;
+    case RunMode::FullScreen: mainObject->DoSaver(parent, showCommand); break;
   }
 
-  delete g_process.mainObject;
+  mainObject.reset();
   g_process.mainObject = nullptr;
   return 0;
 }

@@ -7,32 +7,29 @@
 #include <string>
 
 #include "COMMON/EncodedText.h"
+#include "COMMON/FormattedText.h"
 #include "COMMON/ProductTexts.h"
+#include "generated/Release.h"
 #include "config/AboutTexts.h"
 #include "config/DialogIds.h"
 #include "config/LinkLaunch.h"
 #include "config/SettingsPage.h"
 #include "config/SupportLink.h"
-#include "diag/SystemReport.h"
-#include "saver/SaverHost.h"
 
 namespace {
 
-constexpr int kProductLineCapacity = 1024;
-
-void FillAboutText(SaverHost&, HWND page) {
-  char line[kProductLineCapacity];
-  std::snprintf(line, sizeof line, EncodedText(AboutTexts::ProductLineFormat()).Text(),
-                EncodedText(ProductTexts::ProductName()).Text(), kProgramVersion);
-  std::string text = line;
+void FillAboutText(PageContext&, HWND page) {
+  std::string text =
+      FormatEncoded(AboutTexts::ProductLineFormat(), EncodedText(ProductTexts::ProductName()).Text(), kProgramVersion);
   text += EncodedText(AboutTexts::Description()).Text();
   text += EncodedText(AboutTexts::Credits()).Text();
   SetDlgItemTextA(page, IDC_ABOUT_TEXT, text.c_str());
 }
 
-bool OnCommand(SaverHost& host, HWND window, int control, int) {
+bool OnCommand(PageContext& context, HWND window, int control, int) {
   if (control != IDC_ABOUT_LINK) return false;
-  const std::string link = SupportLink(host.VersionText(), SystemSummaryText(window));
+  const SystemReportSource& report = context.dialog.systemReport;
+  const std::string link = SupportLink(context.versionText(), report ? report(window) : std::string());
   OpenUrl(link.c_str());
   return true;
 }

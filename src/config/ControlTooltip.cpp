@@ -36,6 +36,10 @@ bool AttachTooltip(HWND window, int control, const char* text) {
   return true;
 }
 
+void AttachPageTooltips(HWND page, std::span<const PageTooltip> tooltips) {
+  for (const PageTooltip& tip : tooltips) AttachTooltip(page, tip.control, EncodedText(tip.text()).Text());
+}
+
 HWND ControlTooltip(HWND control) {
   if (control == nullptr) return nullptr;
   const HWND tooltip = reinterpret_cast<HWND>(GetWindowLongPtrA(control, GWLP_USERDATA));

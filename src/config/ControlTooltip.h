@@ -5,8 +5,18 @@
 
 #include <windows.h>
 
+#include <span>
+
+// One row of a page's tooltip table.
+struct PageTooltip {
+  int control;
+  const char* (*text)();  // an encoded text
+};
+
 // Creates the control's tooltip with the text; false when it could not be made.
 bool AttachTooltip(HWND window, int control, const char* text);
+// The tooltips of a page's table, each with its decoded text.
+void AttachPageTooltips(HWND page, std::span<const PageTooltip> tooltips);
 
 // The tooltip of a control, or null.
 HWND ControlTooltip(HWND control);

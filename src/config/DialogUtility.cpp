@@ -7,11 +7,11 @@
 #include <cstdio>
 
 #include "COMMON/EncodedText.h"
-#include "saver/SystemLibrary.h"
+#include "COMMON/FormattedText.h"
+#include "COMMON/SystemLibrary.h"
 
 namespace {
 
-constexpr int kFormatCapacity = 1024;
 constexpr DWORD kTabPageBackground = 6;  // ETDT_ENABLETAB: the themed tab body behind the page
 constexpr int kCustomColors = 16;
 
@@ -118,12 +118,11 @@ void PickColor(HWND window, COLORREF& color) {
 }
 
 void SetItemTextF(HWND window, int control, const char* format, ...) {
-  char text[kFormatCapacity];
   va_list arguments;
   va_start(arguments, format);
-  std::vsnprintf(text, sizeof text, format, arguments);
+  const std::string text = FormatTextList(format, arguments);
   va_end(arguments);
-  SetDlgItemTextA(window, control, text);
+  SetDlgItemTextA(window, control, text.c_str());
 }
 
 void EnableThemeTexture(HWND window) {

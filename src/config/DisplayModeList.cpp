@@ -1,17 +1,12 @@
 #include "config/DisplayModeList.h"
 
-#include <windows.h>
+#include "COMMON/DisplayModeReading.h"
 
 namespace {
 
 constexpr int kMinBitsPerPixel = 16;
 constexpr int kMinWidth = 640;
 constexpr int kMinHeight = 480;
-
-DisplayModeRecord RecordOf(const DEVMODEA& mode) {
-  return {static_cast<int>(mode.dmPelsWidth), static_cast<int>(mode.dmPelsHeight), static_cast<int>(mode.dmBitsPerPel),
-          static_cast<int>(mode.dmDisplayFrequency)};
-}
 
 }  // namespace
 
@@ -21,11 +16,7 @@ bool IsUsableMode(const DisplayModeRecord& mode) {
 
 DisplayModeList SystemDisplayModes() {
   DisplayModeList list;
-  DEVMODEA mode{};
-  mode.dmSize = sizeof mode;
-  for (DWORD index = 0; EnumDisplaySettingsA(nullptr, index, &mode); ++index) list.modes.push_back(RecordOf(mode));
-  DEVMODEA current{};
-  current.dmSize = sizeof current;
-  if (EnumDisplaySettingsA(nullptr, ENUM_CURRENT_SETTINGS, &current)) list.current = RecordOf(current);
+  for (DWORD index = 0; const auto mode = ReadDisplayMode(index); ++index) list.modes.push_back(*mode);
+  list.current = ReadDisplayMode(ENUM_CURRENT_SETTINGS);
   return list;
 }

@@ -6,7 +6,7 @@
 #include <optional>
 #include <vector>
 
-#include "saver/DisplayModeSwitch.h"
+#include "COMMON/DisplayModeRecord.h"
 
 struct DisplayModeList {
   std::vector<DisplayModeRecord> modes;      // enumeration order

@@ -1,42 +1,28 @@
 // The general options page: overlays, fade, target frame rate, a display
 // mode of the saver's own, the Escape-only exit and display power-down
-// support. Every control writes straight into the host's general options;
-// the check boxes are bound through the option table.
+// support. Every control writes straight into the general options; the
+// check boxes and the frame-rate list are bound through the option table,
+// the display-mode lists are the page's own.
 
 #include <cstdio>
 
 #include "COMMON/EncodedText.h"
+#include "COMMON/FormattedText.h"
 #include "config/DialogIds.h"
 #include "config/DialogUtility.h"
 #include "config/DisplayModeList.h"
 #include "config/GeneralOptionTable.h"
+#include "config/OptionBinding.h"
 #include "config/SettingsPage.h"
-#include "saver/SaverHost.h"
 
 namespace {
 
-constexpr int kCheckBoxes[] = {IDC_SUPPORT_POWER_DOWN, IDC_SHOW_FRAME_RATE, IDC_USE_DISPLAY_MODE, IDC_SHOW_DATE_TIME,
-                               IDC_FADE_ON_OPEN,       IDC_FADE_ON_CLOSE,   IDC_ESCAPE_ONLY};
 constexpr int kModeTextCapacity = 64;
 
 const char* const kFrameRateTexts[] = {"10 fps", "20 fps", "30 fps", "60 fps", "100 fps", "Infinite", nullptr};
 
-bool IsCheckBox(int control) {
-  for (const int box : kCheckBoxes) {
-    if (box == control) return true;
-  }
-  return false;
-}
-
-std::int32_t* CheckBoxOption(SaverHost& host, int control) {
-  const StoredOption* option = OptionOfControl(GeneralOptionTable(), control);
-  return option != nullptr ? IntegerField(*option, &host.general) : nullptr;
-}
-
 std::string FormatMode(const char* encodedFormat, int first, int second = 0) {
-  char text[kModeTextCapacity];
-  std::snprintf(text, sizeof text, EncodedText(encodedFormat).Text(), first, second);
-  return text;
+  return FormatEncoded(encodedFormat, first, second);
 }
 const char* ResolutionFormat() { return ENCODED_TEXT("%d x %d"); }
 const char* DepthFormat() { return ENCODED_TEXT("%d bits"); }
@@ -57,8 +43,8 @@ bool ScanSelected(HWND page, int control, const char* encodedScan, int& first, i
 const char* ResolutionScan() { return ENCODED_TEXT("%d x %d"); }
 const char* NumberScan() { return ENCODED_TEXT("%d"); }
 
-void FillResolutionList(SaverHost& host, HWND page, const DisplayModeList& display) {
-  GeneralOptions& o = host.general;
+void FillResolutionList(PageContext& context, HWND page, const DisplayModeList& display) {
+  GeneralOptions& o = context.options;
   SendDlgItemMessageA(page, IDC_RESOLUTION, CB_RESETCONTENT, 0, 0);
   for (const int list : {IDC_RESOLUTION, IDC_REFRESH_RATE, IDC_COLOR_DEPTH}) {
     EnableWindow(GetDlgItem(page, list), o.useDisplayMode == 1);
@@ -81,8 +67,8 @@ void FillResolutionList(SaverHost& host, HWND page, const DisplayModeList& displ
 // The depths and rates the stored size offers; each list keeps the stored
 // value selected when the size has it, else its last entry, and the
 // selections are read back into the options.
-void FillModeLists(SaverHost& host, HWND page, const DisplayModeList& display) {
-  const GeneralOptions& o = host.general;
+void FillModeLists(PageContext& context, HWND page, const DisplayModeList& display) {
+  const GeneralOptions& o = context.options;
   SendDlgItemMessageA(page, IDC_COLOR_DEPTH, CB_RESETCONTENT, 0, 0);
   SendDlgItemMessageA(page, IDC_REFRESH_RATE, CB_RESETCONTENT, 0, 0);
   for (const DisplayModeRecord& mode : display.modes) {
@@ -102,39 +88,31 @@ void FillModeLists(SaverHost& host, HWND page, const DisplayModeList& display) {
 }
 
 // All three mode lists from one reading of the display's modes.
-void FillDisplayLists(SaverHost& host, HWND page) {
-  const DisplayModeList display = host.settings.readDisplayModes();
-  FillResolutionList(host, page, display);
-  FillModeLists(host, page, display);
+void FillDisplayLists(PageContext& context, HWND page) {
+  const DisplayModeList display = context.dialog.readDisplayModes();
+  FillResolutionList(context, page, display);
+  FillModeLists(context, page, display);
 }
 
-void Fill(SaverHost& host, HWND page) {
-  FillCombo(page, IDC_FRAME_RATE, kFrameRateTexts, host.general.frameRateIndex);
-  for (const int box : kCheckBoxes) {
-    if (const std::int32_t* option = CheckBoxOption(host, box)) SetCheck(page, box, *option);
-  }
+void Fill(PageContext& context, HWND page) {
+  FillCombo(page, IDC_FRAME_RATE, kFrameRateTexts, context.options.frameRateIndex);
+  FillBoundControls(GeneralOptionTable(), page, &context.options);
   // Stored and written back, but it changes nothing: not shown.
   ShowWindow(GetDlgItem(page, IDC_FADE_ON_CLOSE), SW_HIDE);
-  FillDisplayLists(host, page);
+  FillDisplayLists(context, page);
 }
 
-bool Command(SaverHost& host, HWND window, int control, int code) {
-  GeneralOptions& o = host.general;
-  if (IsCheckBox(control)) {
-    if (std::int32_t* option = CheckBoxOption(host, control)) *option = IsChecked(window, control) ? 1 : 0;
-    if (control == IDC_USE_DISPLAY_MODE) {
-      FillDisplayLists(host, window);
-    }
+bool Command(PageContext& context, HWND window, int control, int code) {
+  GeneralOptions& o = context.options;
+  if (ReadBoundControl(GeneralOptionTable(), window, control, code, &o)) {
+    if (control == IDC_USE_DISPLAY_MODE) FillDisplayLists(context, window);
     return true;
   }
   switch (control) {
-    case IDC_FRAME_RATE:
-      o.frameRateIndex = static_cast<std::int32_t>(SendDlgItemMessageA(window, IDC_FRAME_RATE, CB_GETCURSEL, 0, 0));
-      return true;
     case IDC_RESOLUTION:
       if (code != CBN_SELCHANGE) return true;
       ScanSelected(window, IDC_RESOLUTION, ResolutionScan(), o.modeWidth, &o.modeHeight);
-      FillModeLists(host, window, host.settings.readDisplayModes());
+      FillModeLists(context, window, context.dialog.readDisplayModes());
       return true;
     case IDC_REFRESH_RATE:
       if (code == CBN_SELCHANGE) ScanSelected(window, IDC_REFRESH_RATE, NumberScan(), o.modeRefreshRate, nullptr);

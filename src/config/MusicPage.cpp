@@ -1,6 +1,6 @@
 // The music page: the song or playlist played while saving, chosen with the
 // system's file chooser and cleared with its own button. The path goes
-// straight into the host's musicPath.
+// straight into the general options' musicPath.
 #include <windows.h>
 #include <commdlg.h>
 
@@ -10,7 +10,6 @@
 #include "config/DialogIds.h"
 #include "config/MusicTexts.h"
 #include "config/SettingsPage.h"
-#include "saver/SaverHost.h"
 
 namespace {
 
@@ -24,13 +23,13 @@ constexpr char kMusicFilter[] =
     "*.*\0"
     "\0";
 
-void ShowPath(SaverHost& host, HWND page) { SetDlgItemTextA(page, IDC_MUSIC_PATH, host.general.musicPath); }
+void ShowPath(PageContext& context, HWND page) { SetDlgItemTextA(page, IDC_MUSIC_PATH, context.options.musicPath); }
 
 // The chooser starts at the current path; the path changes only when a file
 // is chosen, so a cancelled chooser leaves it as it was.
-void Browse(SaverHost& host, HWND page) {
+void Browse(PageContext& context, HWND page) {
   char chosen[kMusicPathCapacity];
-  std::memcpy(chosen, host.general.musicPath, sizeof chosen);
+  std::memcpy(chosen, context.options.musicPath, sizeof chosen);
   chosen[kMusicPathCapacity - 1] = '\0';
   OPENFILENAMEA dialog{};
   dialog.lStructSize = sizeof dialog;
@@ -41,23 +40,23 @@ void Browse(SaverHost& host, HWND page) {
   dialog.nMaxFile = kMusicPathCapacity;
   dialog.lpstrTitle = "Open Song or Playlist File";
   dialog.Flags = OFN_EXPLORER | OFN_PATHMUSTEXIST | OFN_FILEMUSTEXIST | OFN_HIDEREADONLY;
-  if (GetOpenFileNameA(&dialog)) std::memcpy(host.general.musicPath, chosen, sizeof chosen);
-  ShowPath(host, page);
+  if (GetOpenFileNameA(&dialog)) std::memcpy(context.options.musicPath, chosen, sizeof chosen);
+  ShowPath(context, page);
 }
 
-bool IsMusicPage(SaverHost& host, HWND window) {
-  return window != nullptr && window == host.settings.pages.PageByTitle(EncodedText(MusicTexts::PageTitle()));
+bool IsMusicPage(PageContext& context, HWND window) {
+  return window != nullptr && window == context.dialog.pages.PageByTitle(EncodedText(MusicTexts::PageTitle()));
 }
 
-bool OnCommand(SaverHost& host, HWND window, int control, int) {
+bool OnCommand(PageContext& context, HWND window, int control, int) {
   // The effect's page has a list with Clear's id: only this page's counts.
-  if (!IsMusicPage(host, window)) return false;
+  if (!IsMusicPage(context, window)) return false;
   if (control == IDC_MUSIC_BROWSE) {
-    Browse(host, window);
+    Browse(context, window);
     return true;
   }
   if (control == IDC_MUSIC_CLEAR) {
-    std::memset(host.general.musicPath, 0, sizeof host.general.musicPath);
+    std::memset(context.options.musicPath, 0, sizeof context.options.musicPath);
     SetDlgItemTextA(window, IDC_MUSIC_PATH, "");
     return true;
   }

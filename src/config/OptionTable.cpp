@@ -16,7 +16,9 @@ void SetText(char* field, int capacity, const std::string& text) {
 }  // namespace
 
 bool FloatFitsOption(const StoredOption& option, float value) {
-  return std::isfinite(value) && value >= option.minimum && value <= option.maximum;
+  if (!std::isfinite(value)) return false;
+  if (option.control.kind != ControlKind::Slider) return true;
+  return value >= option.control.slider.minimum && value <= option.control.slider.maximum;
 }
 
 void ApplyOptionDefaults(OptionTable table, void* object) {
@@ -35,9 +37,14 @@ void ApplyOptionDefaults(OptionTable table, void* object) {
 const StoredOption* OptionOfControl(OptionTable table, int control) {
   if (control == 0) return nullptr;
   for (const StoredOption& option : table) {
-    if (option.control == control) return &option;
+    if (option.control.id == control) return &option;
   }
   return nullptr;
+}
+
+ControlKind KindOfControl(OptionTable table, int control) {
+  const StoredOption* option = OptionOfControl(table, control);
+  return option != nullptr ? option->control.kind : ControlKind::Unbound;
 }
 
 const StoredOption* OptionNamed(OptionTable table, const char* field) {

@@ -9,7 +9,7 @@
 #include <optional>
 
 #include "COMMON/OwnedHandle.h"
-#include "saver/SystemLibrary.h"
+#include "COMMON/SystemLibrary.h"
 
 struct FoundProcess {
   OwnedHandle process;  // may be waited for and terminated; inheritable

@@ -4,12 +4,10 @@
 
 #include <string>
 
-class SaverHost;
-
 // The page address with "product", "version" and, when extra is given and
 // not empty, "topic" appended as percent-encoded query parameters.
 std::string ProductPageLink(const char* pageAddress, const char* product, const char* version, const char* extra);
 
-// Opens the page for the host's product and version: in the default browser,
-// waiting for it, when openMode is 1; through the shell otherwise.
-bool OpenProductPage(SaverHost& host, const char* pageAddress, const char* extra, int openMode);
+// Opens the page for the product at the given version: in the default
+// browser, waiting for it, when openMode is 1; through the shell otherwise.
+bool OpenProductPage(const std::string& version, const char* pageAddress, const char* extra, int openMode);

@@ -9,40 +9,32 @@
 #include "config/ControlTooltip.h"
 #include "config/DialogIds.h"
 #include "config/DialogUtility.h"
-#include "config/SettingsPage.h"
 #include "config/SettingsTexts.h"
 #include "config/UpdateNotice.h"
 #include "config/WindowMessages.h"
-#include "saver/SaverHost.h"
 
 namespace {
 
 constexpr INT_PTR kResultOk = IDOK;
 constexpr INT_PTR kResultCancel = IDCANCEL;
 
-// Names the host on the Settings dialog for the help relay's message filter.
-const char* HostProperty() { return ENCODED_TEXT("DrizzletSettingsHost"); }
+// Names the dialog's state on the Settings dialog for the help relay's message filter.
+const char* StateProperty() { return ENCODED_TEXT("DrizzletSettingsState"); }
 
 // The pages the dialog builds itself, in tab order after the effect's.
 const SettingsPage* const kDialogPages[] = {&MusicPage(), &GeneralPage(), &AboutPage()};
 
-// The one procedure of the dialog and of every page. The host is attached to
-// each window when it is created (the dialog's and the pages' creation
-// parameter), so every message reaches the host's dialog method.
-INT_PTR CALLBACK SettingsDialogProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-  if (message == WM_INITDIALOG) SetWindowLongPtrA(window, DWLP_USER, lParam);
-  auto* host = reinterpret_cast<SaverHost*>(GetWindowLongPtrA(window, DWLP_USER));
-  return host != nullptr ? host->SettingsDialogMethod(window, message, wParam, lParam) : FALSE;
+OwnedIcon LoadProgramIcon(HINSTANCE instance, int widthMetric, int heightMetric) {
+  return OwnedIcon(static_cast<HICON>(LoadImageA(instance, MAKEINTRESOURCEA(IDI_PROGRAM), IMAGE_ICON,
+                                                 GetSystemMetrics(widthMetric), GetSystemMetrics(heightMetric), 0)));
 }
 
-void SetDialogIcon(HWND dialog) {
+void SetDialogIcons(SettingsDialogState& state, HWND dialog) {
   const auto instance = reinterpret_cast<HINSTANCE>(GetWindowLongPtrA(dialog, GWLP_HINSTANCE));
-  const HICON big = static_cast<HICON>(LoadImageA(instance, MAKEINTRESOURCEA(IDI_PROGRAM), IMAGE_ICON,
-                                                  GetSystemMetrics(SM_CXICON), GetSystemMetrics(SM_CYICON), 0));
-  const HICON small = static_cast<HICON>(LoadImageA(instance, MAKEINTRESOURCEA(IDI_PROGRAM), IMAGE_ICON,
-                                                    GetSystemMetrics(SM_CXSMICON), GetSystemMetrics(SM_CYSMICON), 0));
-  SendMessageA(dialog, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(big));
-  SendMessageA(dialog, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(small));
+  state.bigIcon = LoadProgramIcon(instance, SM_CXICON, SM_CYICON);
+  state.smallIcon = LoadProgramIcon(instance, SM_CXSMICON, SM_CYSMICON);
+  SendMessageA(dialog, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(state.bigIcon.Get()));
+  SendMessageA(dialog, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(state.smallIcon.Get()));
 }
 
 void SetCaption(HWND dialog) {
@@ -50,72 +42,6 @@ void SetCaption(HWND dialog) {
   caption += EncodedText(SettingsTexts::CaptionSuffix()).Text();
   if (caption.size() >= 1024) caption.resize(1023);
   SetWindowTextA(dialog, caption.c_str());
-}
-
-void AttachPageTooltips(HWND page, const SettingsPage& description) {
-  for (const PageTooltip& tip : description.tooltips) {
-    AttachTooltip(page, tip.control, EncodedText(tip.text()).Text());
-  }
-}
-
-// The first WM_INITDIALOG of the process is the dialog's own; the pages'
-// come later and change nothing.
-void OnInitDialog(SaverHost& host, HWND dialog) {
-  SettingsDialogState& state = host.settings;
-  if (state.built) return;
-  InitDialogControls();
-  SetDialogIcon(dialog);
-  PostMessageA(dialog, WM_PAGEINIT, 0, 0);
-  state.built = true;
-  state.dialog = dialog;
-  SetPropA(dialog, EncodedText(HostProperty()).Text(), &host);
-  const auto instance = reinterpret_cast<HINSTANCE>(GetWindowLongPtrA(dialog, GWLP_HINSTANCE));
-  state.pages.Init(instance, dialog, GetDlgItem(dialog, IDC_TABS), SettingsDialogProc, reinterpret_cast<LPARAM>(&host));
-  EnableThemeTexture(GetDlgItem(dialog, IDC_TABS));
-}
-
-// The effect's page is already there: the effect added it first.
-void OnPageInit(SaverHost& host, HWND dialog) {
-  SettingsDialogState& state = host.settings;
-  for (const SettingsPage* page : kDialogPages) {
-    if (const HWND window = state.pages.AddPage(EncodedText(page->title()).Text(), page->templateId)) {
-      AttachPageTooltips(window, *page);
-    }
-  }
-  host.PersistSettings(dialog, false, 0);
-  if (RunUpdateNotice(host, dialog)) return;  // the dialog has ended
-  SetCaption(dialog);
-  ShowVersionLabel(host, dialog);
-  for (const SettingsPage* page : kDialogPages) {
-    if (const HWND window = state.pages.PageByTitle(EncodedText(page->title()).Text())) page->fill(host, window);
-  }
-}
-
-// The standard arrow wherever no page shows a cursor of its own; the help
-// mode's cursor stays.
-void ResetCursor() {
-  const HCURSOR current = GetCursor();
-  if (current != LoadCursorA(nullptr, MAKEINTRESOURCEA(32512)) &&  // IDC_ARROW
-      current != LoadCursorA(nullptr, MAKEINTRESOURCEA(32651))) {  // IDC_HELP
-    SetCursor(LoadCursorA(nullptr, MAKEINTRESOURCEA(32512)));
-  }
-}
-
-void OnCommand(SaverHost& host, HWND window, WPARAM wParam) {
-  const int control = LOWORD(wParam);
-  const int code = HIWORD(wParam);
-  if (control == IDOK) {
-    host.PersistSettings(host.settings.dialog, true, 0);
-    EndDialog(host.settings.dialog, kResultOk);
-    return;
-  }
-  if (control == IDCANCEL) {
-    EndDialog(host.settings.dialog, kResultCancel);
-    return;
-  }
-  for (const SettingsPage* page : kDialogPages) {
-    if (page->command(host, window, control, code)) return;
-  }
 }
 
 // Help mode: the dialog's question-mark button, then a click on a control
@@ -156,8 +82,8 @@ LRESULT CALLBACK HelpMessageFilter(int code, WPARAM wParam, LPARAM lParam) {
   if (code == MSGF_DIALOGBOX && message != nullptr &&
       (message->message == WM_MOUSEMOVE || message->message == WM_KEYDOWN || message->message == WM_SYSKEYDOWN)) {
     const HWND root = GetAncestor(message->hwnd, GA_ROOT);
-    if (auto* host = static_cast<SaverHost*>(GetPropA(root, EncodedText(HostProperty()).Text()))) {
-      RelayHelp(host->settings, message->hwnd, message->message, message->lParam);
+    if (auto* state = static_cast<SettingsDialogState*>(GetPropA(root, EncodedText(StateProperty()).Text()))) {
+      RelayHelp(*state, message->hwnd, message->message, message->lParam);
     }
   }
   return CallNextHookEx(nullptr, code, wParam, lParam);
@@ -180,46 +106,75 @@ class MessageFilterHook {
 
 }  // namespace
 
-INT_PTR ShowSettingsDialog(HINSTANCE instance, SaverHost& host, HWND owner) {
+INT_PTR RunSettingsDialog(HINSTANCE instance, HWND owner, DLGPROC procedure, LPARAM param) {
   const MessageFilterHook helpFilter(HelpMessageFilter);
-  return DialogBoxParamA(instance, MAKEINTRESOURCEA(IDD_SETTINGS), owner, SettingsDialogProc,
-                         reinterpret_cast<LPARAM>(&host));
+  return DialogBoxParamA(instance, MAKEINTRESOURCEA(IDD_SETTINGS), owner, procedure, param);
 }
 
-INT_PTR SaverHost::SettingsDialogMethod(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-  RelayHelp(settings, window, message, lParam);
-  if (message == WM_NOTIFY) {
-    const auto* notice = reinterpret_cast<const NMHDR*>(lParam);
-    if (notice != nullptr && notice->code == static_cast<UINT>(TCN_SELCHANGE) &&
-        notice->hwndFrom == settings.pages.Tabs()) {
-      settings.pages.SelectPage(static_cast<int>(SendMessageA(settings.pages.Tabs(), TCM_GETCURSEL, 0, 0)));
+void InitSettingsDialog(SettingsDialogState& state, HWND dialog, DLGPROC procedure, LPARAM param) {
+  if (state.built) return;
+  InitDialogControls();
+  SetDialogIcons(state, dialog);
+  PostMessageA(dialog, WM_PAGEINIT, 0, 0);
+  state.built = true;
+  state.dialog = dialog;
+  SetPropA(dialog, EncodedText(StateProperty()).Text(), &state);
+  const auto instance = reinterpret_cast<HINSTANCE>(GetWindowLongPtrA(dialog, GWLP_HINSTANCE));
+  state.pages.Init(instance, dialog, GetDlgItem(dialog, IDC_TABS), procedure, param);
+  EnableThemeTexture(GetDlgItem(dialog, IDC_TABS));
+}
+
+// The effect's page is already there: the effect added it first.
+void AddDialogPages(SettingsDialogState& state) {
+  for (const SettingsPage* page : kDialogPages) {
+    if (const HWND window = state.pages.AddPage(EncodedText(page->title()).Text(), page->templateId)) {
+      AttachPageTooltips(window, page->tooltips);
     }
   }
-  PAINTSTRUCT paint{};
-  if (message == WM_PAINT) settings.paintDc = BeginPaint(window, &paint);
-  const auto endPaint = [&] {
-    if (message != WM_PAINT) return;
-    EndPaint(window, &paint);
-    settings.paintDc = nullptr;
-  };
+}
 
-  if (AddSettingsPages(window, message, wParam, lParam) == 1) {
-    endPaint();
-    return 0;
+bool ShowLoadedOptions(PageContext& context, HWND dialog) {
+  if (RunUpdateNotice(context, dialog)) return true;
+  SetCaption(dialog);
+  ShowVersionLabel(context, dialog);
+  for (const SettingsPage* page : kDialogPages) {
+    if (const HWND window = context.dialog.pages.PageByTitle(EncodedText(page->title()).Text())) {
+      page->fill(context, window);
+    }
   }
-  switch (message) {
-    case WM_INITDIALOG: OnInitDialog(*this, window); break;
-    case WM_PAGEINIT: OnPageInit(*this, window); break;
-    case WM_MOUSEMOVE:
-    case WM_LBUTTONDOWN:
-    case WM_LBUTTONUP: ResetCursor(); break;
-    case WM_COMMAND: OnCommand(*this, window, wParam); break;
-    case WM_DESTROY:
-      if (window == settings.dialog) RemovePropA(window, EncodedText(HostProperty()).Text());
-      break;
-    default: break;
+  return false;
+}
+
+void ObserveDialogMessage(SettingsDialogState& state, HWND window, UINT message, LPARAM lParam) {
+  RelayHelp(state, window, message, lParam);
+  if (message != WM_NOTIFY) return;
+  const auto* notice = reinterpret_cast<const NMHDR*>(lParam);
+  if (notice != nullptr && notice->code == static_cast<UINT>(TCN_SELCHANGE) && notice->hwndFrom == state.pages.Tabs()) {
+    state.pages.SelectPage(static_cast<int>(SendMessageA(state.pages.Tabs(), TCM_GETCURSEL, 0, 0)));
   }
-  const INT_PTR result = SettingsPageProc(window, message, wParam, lParam);
-  endPaint();
-  return result;
+}
+
+// The help mode's cursor stays.
+void ResetDialogCursor() {
+  const HCURSOR current = GetCursor();
+  if (current != LoadCursorA(nullptr, MAKEINTRESOURCEA(32512)) &&  // IDC_ARROW
+      current != LoadCursorA(nullptr, MAKEINTRESOURCEA(32651))) {  // IDC_HELP
+    SetCursor(LoadCursorA(nullptr, MAKEINTRESOURCEA(32512)));
+  }
+}
+
+void OnDialogCommand(PageContext& context, HWND window, WPARAM wParam) {
+  const int control = LOWORD(wParam);
+  const int code = HIWORD(wParam);
+  if (control == IDOK || control == IDCANCEL) {
+    EndDialog(context.dialog.dialog, control == IDOK ? kResultOk : kResultCancel);
+    return;
+  }
+  for (const SettingsPage* page : kDialogPages) {
+    if (page->command(context, window, control, code)) return;
+  }
+}
+
+void OnDialogDestroy(SettingsDialogState& state, HWND window) {
+  if (window == state.dialog) RemovePropA(window, EncodedText(StateProperty()).Text());
 }

@@ -8,13 +8,20 @@
 
 #include <windows.h>
 
+#include <functional>
 #include <span>
+#include <string>
 
-class SaverHost;
+#include "config/ControlTooltip.h"
+#include "config/GeneralOptions.h"
+#include "config/SettingsDialogState.h"
 
-struct PageTooltip {
-  int control;
-  const char* (*text)();  // an encoded text
+// What the pages work on: the general options they edit, the dialog they
+// sit in, and the running program's version text.
+struct PageContext {
+  GeneralOptions& options;
+  SettingsDialogState& dialog;
+  std::function<std::string()> versionText;
 };
 
 struct SettingsPage {
@@ -22,9 +29,9 @@ struct SettingsPage {
   int templateId;
   std::span<const PageTooltip> tooltips;
   // Puts the loaded options into the page's controls.
-  void (*fill)(SaverHost& host, HWND page);
+  void (*fill)(PageContext& context, HWND page);
   // A WM_COMMAND that reached window (the dialog or a page); true when the page handled it.
-  bool (*command)(SaverHost& host, HWND window, int control, int code);
+  bool (*command)(PageContext& context, HWND window, int control, int code);
 };
 
 const SettingsPage& MusicPage();

@@ -3,12 +3,12 @@
 
 #include <windows.h>
 
-class SaverHost;
+struct PageContext;
 
 // Offers a newer release once: records it as offered (entry 76) and asks
 // whether to open its download page. True when the user said yes: the page
 // has been opened and the dialog ended without saving.
-bool RunUpdateNotice(SaverHost& host, HWND dialog);
+bool RunUpdateNotice(PageContext& context, HWND dialog);
 
 // The version text, or the newer-version notice when a newer release is known.
-void ShowVersionLabel(SaverHost& host, HWND dialog);
+void ShowVersionLabel(PageContext& context, HWND dialog);

@@ -6,13 +6,13 @@
 #include <utility>
 
 #include "COMMON/EncodedText.h"
+#include "COMMON/GLContext.h"
 #include "COMMON/RegistryKey.h"
+#include "COMMON/SystemLibrary.h"
 #include "COMMON/UniqueHandle.h"
+#include "COMMON/WindowDC.h"
 #include "diag/CpuId.h"
 #include "diag/SystemSummary.h"
-#include "saver/GLContext.h"
-#include "saver/SystemLibrary.h"
-#include "saver/WindowDC.h"
 
 namespace {
 
@@ -109,17 +109,13 @@ std::optional<OpenGLStrings> ReadOpenGLStrings(HWND owner) {
   const UniqueHandle<WindowKind> probe = CreateProbeWindow(owner);
   const WindowDC dc(probe.Get());
   if (dc.Get() == nullptr) return std::nullopt;
-  HGLRC context = nullptr;
-  const bool current = CreateGLContext(dc, &context);
-  std::optional<OpenGLStrings> strings;
-  if (current) {
-    const auto vendor = GLString(GL_VENDOR);
-    const auto renderer = GLString(GL_RENDERER);
-    const auto version = GLString(GL_VERSION);
-    if (vendor && renderer && version) strings = OpenGLStrings{*vendor, *renderer, *version};
-  }
-  if (context != nullptr) DeleteGLContext(dc, context);
-  return strings;
+  GLContext context;
+  if (!context.Create(dc)) return std::nullopt;
+  const auto vendor = GLString(GL_VENDOR);
+  const auto renderer = GLString(GL_RENDERER);
+  const auto version = GLString(GL_VERSION);
+  if (!vendor || !renderer || !version) return std::nullopt;
+  return OpenGLStrings{*vendor, *renderer, *version};
 }
 
 }  // namespace

@@ -7,7 +7,7 @@
 
 #include <cstdint>
 
-#include "effect/SliderScale.h"
+#include "config/SliderScale.h"
 
 inline constexpr SliderRule kDensityRule = {0.0f, 30000.0f, 1.0f};
 inline constexpr SliderRule kFallSpeedRule = {0.0f, 10.0f, 10.0f};

@@ -16,13 +16,12 @@
 #include <cstdint>
 #include <optional>
 
+#include "COMMON/GLContext.h"
 #include "effect/EffectOptions.h"
 #include "effect/GlyphRainScene.h"
 #include "effect/MonitorScenes.h"
 #include "effect/SceneAssets.h"
-#include "effect/SliderBinding.h"
 #include "saver/ClockSource.h"
-#include "saver/GLContext.h"
 #include "saver/SaverHost.h"
 #include "saver/Stopwatch.h"
 
@@ -63,7 +62,6 @@ class GlyphRainSaver : public SaverHost {
   bool HasGLContext() const { return glContext_.Holds(); }
 
  private:
-  void BindSliders(HWND page);
   INT_PTR OnPageCommand(HWND page, bool current, int control, WORD code);
   // The local date and time in the user's formats, for one picture.
   static constexpr int kFormatBuffer = 256;
@@ -79,8 +77,7 @@ class GlyphRainSaver : public SaverHost {
   SceneAssets assets_;
   MonitorScenes scenes_;
 
-  SliderBindingList sliders_;  // the settings page's sliders, bound when the page is built
-  bool loadingPage_ = false;   // the page's controls are being filled: their edits are no user's
+  bool loadingPage_ = false;  // the page's controls are being filled: their edits are no user's
 
   GLContext glContext_;  // of the run's window, from InitGL to ShutdownGL
 };

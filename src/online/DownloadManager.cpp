@@ -12,32 +12,13 @@ void SetTimeout(HINTERNET handle, DWORD option, DWORD milliseconds) {
   InternetSetOptionA(handle, option, &milliseconds, sizeof milliseconds);
 }
 
-void ClearSlot(DownloadSlot& slot, int number) {
-  slot.number = number;
-  slot.internet = nullptr;
-  slot.request.Reset();
-  slot.noLength = false;
-  slot.buffer.Release();
-  slot.address[0] = '\0';
-  slot.openFlags = 0;
-  slot.state = SlotState::Free;
-  slot.error = 0;
-  slot.startTime = 0;
-  slot.endTime = 0;
-  slot.readTimeLimit = 0;
-  slot.receiveTimeout = 0;
-  slot.notifyWindow = nullptr;
-  slot.notifyMessage = 0;
-  slot.worker = nullptr;
-}
-
 }  // namespace
 
 DownloadManager::DownloadManager(double programVersion)
     : plan(DefaultUpdateCheckPlan()), programVersion_(programVersion) {
   for (int i = 0; i < kDownloadSlotCount; ++i) {
     slots_[static_cast<std::size_t>(i)] = std::make_unique<DownloadSlot>();
-    ClearSlot(*slots_[static_cast<std::size_t>(i)], i);
+    slots_[static_cast<std::size_t>(i)]->Reset(i);
   }
   SetAutoDial(false, &diallingWasOn_, true);
 }
@@ -76,9 +57,9 @@ int DownloadManager::StartDownload(HWND notifyWindow, UINT message, const char* 
     slot.openFlags = cached ? 0 : kUncachedOpenFlags;
     slot.readTimeLimit = plan.readTimeLimit;
     slot.receiveTimeout = plan.receiveTimeout;
-    slot.worker = CreateThread(nullptr, 0, RunDownloadWorker, &slot, 0, nullptr);
-    if (slot.worker == nullptr) {
-      ClearSlot(slot, slot.number);
+    slot.worker = OwnedHandle(CreateThread(nullptr, 0, RunDownloadWorker, &slot, 0, nullptr));
+    if (!slot.worker) {
+      slot.Reset(slot.number);
       return -1;
     }
     return slot.number;
@@ -103,15 +84,15 @@ bool DownloadManager::FreeSlot(int slotNumber, DWORD wait) {
   DownloadSlot& slot = *owned;
   slot.request.Cancel();
   if (slot.worker) {
-    if (WaitForSingleObject(slot.worker, plan.receiveTimeout < wait ? plan.receiveTimeout : wait) != WAIT_OBJECT_0) {
+    if (WaitForSingleObject(slot.worker.Get(), plan.receiveTimeout < wait ? plan.receiveTimeout : wait) !=
+        WAIT_OBJECT_0) {
       static_cast<void>(owned.release());
       owned = std::make_unique<DownloadSlot>();
-      ClearSlot(*owned, slotNumber);
+      owned->Reset(slotNumber);
       return false;
     }
-    CloseHandle(slot.worker);
   }
-  ClearSlot(slot, slotNumber);
+  slot.Reset(slotNumber);
   return true;
 }
 

@@ -12,6 +12,7 @@
 #include <atomic>
 #include <cstdint>
 
+#include "COMMON/OwnedHandle.h"
 #include "COMMON/WebRequest.h"
 #include "online/DownloadBuffer.h"
 
@@ -47,7 +48,28 @@ struct DownloadSlot {
   DWORD receiveTimeout = 0;         // milliseconds one read may wait for data
   HWND notifyWindow = nullptr;
   UINT notifyMessage = 0;
-  HANDLE worker = nullptr;  // owned by the main thread, closed when the slot is cleared
+  OwnedHandle worker;  // the worker thread, owned by the main thread
+
+  // Back to a free slot of that number, as initialised above; closes the
+  // worker's handle. Only for a slot whose worker has ended or never ran.
+  void Reset(std::int32_t slotNumber) {
+    number = slotNumber;
+    internet = nullptr;
+    request.Reset();
+    noLength = false;
+    buffer.Release();
+    address[0] = '\0';
+    openFlags = 0;
+    state = SlotState::Free;
+    error = 0;
+    startTime = 0;
+    endTime = 0;
+    readTimeLimit = 0;
+    receiveTimeout = 0;
+    notifyWindow = nullptr;
+    notifyMessage = 0;
+    worker.Close();
+  }
 };
 
 // The worker thread's procedure; its parameter is the slot.

@@ -1,11 +1,13 @@
 // The background update check of a full-screen run, on top of the download
 // manager: the timer, the download of the update text, the retry after a
 // failed connection and the storing of the newest version.
-#include <cstdio>
 #include <string>
 
 #include "COMMON/EncodedText.h"
+#include "COMMON/FormattedText.h"
 #include "COMMON/ProductTexts.h"
+#include "config/GeneralOptionTable.h"
+#include "config/GeneralOptions.h"
 #include "config/SettingsStore.h"
 #include "online/DownloadManager.h"
 #include "online/OnlineTexts.h"
@@ -14,14 +16,13 @@
 namespace {
 
 constexpr int kSettingsGroup = 0;
-constexpr int kLatestVersionEntry = 75;
-constexpr int kCheckDoneEntry = 78;
-constexpr std::size_t kFormattedTextCapacity = 1024;
+// The version found is stored as the general option that holds it.
+static_assert(kVersionValueCapacity == kVersionTextCapacity);
 
 // The entry's presence is the mark, whatever a hand or an older version
 // stored in it.
 bool CheckHasSucceededBefore() {
-  return StoredValueExists(HKEY_CURRENT_USER, SettingsKeyPath().c_str(), kSettingsGroup, kCheckDoneEntry);
+  return StoredValueExists(HKEY_CURRENT_USER, SettingsKeyPath().c_str(), kSettingsGroup, kUpdateCheckDoneEntry);
 }
 
 // A delay of `base` milliseconds and up to `spread` more, so that many
@@ -29,17 +30,11 @@ bool CheckHasSucceededBefore() {
 UINT SpreadDelay(UINT base, UINT spread) { return spread == 0 ? base : base + GetTickCount() % spread; }
 
 std::string AgentText(double programVersion) {
-  char agent[kFormattedTextCapacity];
-  std::snprintf(agent, sizeof agent, EncodedText(OnlineTexts::AgentFormat()).Text(), OnlineTexts::kAgentProtocol,
-                programVersion);
-  return agent;
+  return FormatEncoded(OnlineTexts::AgentFormat(), OnlineTexts::kAgentProtocol, programVersion);
 }
 
 std::string SectionMarker() {
-  char marker[kFormattedTextCapacity];
-  std::snprintf(marker, sizeof marker, EncodedText(OnlineTexts::SectionMarkerFormat()).Text(),
-                EncodedText(ProductTexts::ProductName()).Text());
-  return marker;
+  return FormatEncoded(OnlineTexts::SectionMarkerFormat(), EncodedText(ProductTexts::ProductName()).Text());
 }
 
 }  // namespace
@@ -123,7 +118,9 @@ void DownloadManager::StoreLatestVersion(const DownloadSlot& slot) {
   latest->copy(text, sizeof text - 1);
   std::int32_t done = 1;
   const std::string key = SettingsKeyPath();
-  AccessStoredValue(true, HKEY_CURRENT_USER, key.c_str(), kSettingsGroup, kLatestVersionEntry, nullptr, nullptr, text,
-                    static_cast<int>(kVersionValueCapacity));
-  AccessStoredValue(true, HKEY_CURRENT_USER, key.c_str(), kSettingsGroup, kCheckDoneEntry, &done, nullptr, nullptr, 0);
+  const StoredOption* stored = OptionNamed(GeneralOptionTable(), "latestVersion");
+  AccessStoredValue(true, HKEY_CURRENT_USER, key.c_str(), kSettingsGroup, stored->entry, nullptr, nullptr, text,
+                    stored->capacity);
+  AccessStoredValue(true, HKEY_CURRENT_USER, key.c_str(), kSettingsGroup, kUpdateCheckDoneEntry, &done, nullptr,
+                    nullptr, 0);
 }

@@ -1,5 +1,6 @@
 #include "saver/DisplayMode.h"
 
+#include "COMMON/DisplayModeReading.h"
 #include "COMMON/EncodedText.h"
 #include "saver/DisplayModeSystem.h"
 
@@ -12,12 +13,9 @@ static_assert(DisplayChangeResult::kFailed == DISP_CHANGE_FAILED);
 static_assert(DisplayChangeResult::kBadMode == DISP_CHANGE_BADMODE);
 
 bool SystemDisplay::ReadMode(int index, DisplayModeRecord& mode) {
-  DEVMODEA read{};
-  read.dmSize = sizeof read;
-  if (!EnumDisplaySettingsA(nullptr, static_cast<DWORD>(index), &read)) return false;
-  record_ = read;
-  mode = {static_cast<int>(read.dmPelsWidth), static_cast<int>(read.dmPelsHeight), static_cast<int>(read.dmBitsPerPel),
-          static_cast<int>(read.dmDisplayFrequency)};
+  const std::optional<DisplayModeRecord> read = ReadDisplayMode(static_cast<DWORD>(index), &record_);
+  if (!read) return false;
+  mode = *read;
   return true;
 }
 

@@ -1,8 +1,7 @@
 #include "saver/DisplayModeSwitch.h"
 
-#include <cstdio>
-
 #include "COMMON/EncodedText.h"
+#include "COMMON/FormattedText.h"
 
 namespace {
 
@@ -67,9 +66,5 @@ std::string DisplayModeFailureText(std::int32_t result, const DisplayModeRecord&
     case DisplayChangeResult::kFailed: encoded = ENCODED_TEXT("Hardware failed to change to %dx%dx%d %dHz\n"); break;
     default: encoded = ENCODED_TEXT("Failed to change to %dx%dx%d %dHz - unknown reason\n"); break;
   }
-  // Four numbers of at most 11 characters each and the words around them.
-  char text[256];
-  std::snprintf(text, sizeof text, EncodedText(encoded).Text(), mode.width, mode.height, mode.bitsPerPixel,
-                mode.refreshRate);
-  return text;
+  return FormatEncoded(encoded, mode.width, mode.height, mode.bitsPerPixel, mode.refreshRate);
 }

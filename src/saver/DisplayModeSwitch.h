@@ -9,15 +9,7 @@
 #include <cstdint>
 #include <string>
 
-// One display mode; the fields of a mode record that the switch looks at.
-struct DisplayModeRecord {
-  int width = 0;         // pixels
-  int height = 0;        // pixels
-  int bitsPerPixel = 0;  // colour depth
-  int refreshRate = 0;   // hertz
-
-  bool operator==(const DisplayModeRecord&) const = default;
-};
+#include "COMMON/DisplayModeRecord.h"
 
 // Field mask bits of a mode record and results of a mode change, with the
 // system's values (checked where the system is called).

@@ -3,7 +3,7 @@
 #include <cstring>
 
 #include "COMMON/EncodedText.h"
-#include "saver/SystemLibrary.h"
+#include "COMMON/SystemLibrary.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "saver/Password.h"
 
 #include "COMMON/EncodedText.h"
-#include "saver/SystemLibrary.h"
+#include "COMMON/SystemLibrary.h"
 
 namespace {
 

@@ -16,3 +16,7 @@ struct ProcessState {
 };
 
 extern ProcessState g_process;
+
+// The run-mode questions of the saver run.
+inline bool IsFullScreen() { return g_process.runMode == RunMode::FullScreen; }
+inline bool IsPreview() { return g_process.runMode == RunMode::Preview; }

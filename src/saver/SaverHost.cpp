@@ -1,8 +1,7 @@
 #include "saver/SaverHost.h"
 
-#include <cstdio>
-
 #include "COMMON/EncodedText.h"
+#include "COMMON/FormattedText.h"
 
 SaverHost::SaverHost() = default;
 
@@ -23,8 +22,4 @@ void SaverHost::OnRunStart() {}
 LRESULT SaverHost::FilterWindowMessage(HWND, UINT, WPARAM, LPARAM) { return 0; }
 void SaverHost::OnDisplayPowerDown() {}
 
-std::string SaverHost::VersionText() {
-  char text[kVersionTextCapacity];
-  std::snprintf(text, sizeof text, EncodedText(ENCODED_TEXT("%.1f")).Text(), kProgramVersion);
-  return text;
-}
+std::string SaverHost::VersionText() { return FormatEncoded(ENCODED_TEXT("%.1f"), kProgramVersion); }

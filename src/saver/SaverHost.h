@@ -11,17 +11,20 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 
+#include "COMMON/SystemLibrary.h"
+#include "config/GeneralOptions.h"
+#include "config/MusicPlayer.h"
 #include "config/SettingsDialogState.h"
+#include "config/SettingsPage.h"
 #include "generated/Release.h"
 #include "online/DownloadManager.h"
 #include "saver/DisplayPowerNotice.h"
 #include "saver/ExitRules.h"
 #include "saver/FramePacing.h"
-#include "saver/GeneralOptions.h"
 #include "saver/Password.h"
 #include "saver/Stopwatch.h"
-#include "saver/SystemLibrary.h"
 
 class WindowDC;
 struct SaverWindowLayout;
@@ -78,36 +81,35 @@ class SaverHost {
   bool PersistSettings(HWND window, bool save, int group);
   // Every message of the Settings dialog and of its pages.
   INT_PTR SettingsDialogMethod(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+  // Where the About page's support e-mail gets the system report.
+  void SetSystemReport(SystemReportSource report) { settings_.systemReport = std::move(report); }
+
+  // The run's state, as the window procedure and the loop leave it.
+  bool IsPaused() const { return paused_; }
+  bool IsInactive() const { return inactive_; }
+  std::int32_t LayeredAlpha() const { return layeredAlpha_; }
+  const ExitRules& Exit() const { return exitRules_; }
+
+  // Test seams: the fade-in clock's time source (before the run uses it), the
+  // grace period without password, and the password check.
+  void SetFadeClockSource(const ClockSource& source) { fadeClock_.SetSource(source); }
+  void SetPasswordGraceSeconds(std::uint32_t seconds) { exitRules_.passwordGraceSeconds = seconds; }
+  void SetPasswordCheck(BOOL (*check)(HWND window)) { passwordCheck_ = check; }
 
   GeneralOptions general;
-  SettingsDialogState settings;  // the Settings dialog of a configuration run
 
-  // Run state.
-  bool paused = true;                  // nothing is drawn until CreateScene has succeeded
-  bool inactive = false;               // display powered down, or not painted since creation
-  std::int32_t LayeredAlpha = 0;       // opacity 0..255 of the fading full-screen window
-  SystemLibrary layeredWindowLibrary;  // provides the opacity routine during the fade-in
-  // The fade-in clock, started by the first fade step; tests give it a time
-  // source of their own (SetSource) to step the fade exactly.
-  FirstUseStopwatch fadeClock;
-
-  // Input and close state of the saver window.
-  ExitRules exitRules;
-  // Asked before a full-screen close after the grace period; nonzero allows it.
-  BOOL (*passwordCheck)(HWND window) = VerifyPassword;
-
-  // The background check for a newer version during a full-screen run.
-  DownloadManager downloadManager{kProgramVersion};
-
-  // Music of the run.
-  HWND MusicPlayer = nullptr;            // hidden MCI window playing the file; null when none
-  bool playerWasRunning = false;         // the media player ran before the shell route started it
-  std::uint32_t savedPlayerSetting = 0;  // player setting switched off at the start; 0: nothing to restore
+ protected:
+  // The Settings dialog of a configuration run, for the effect's page.
+  SettingsDialogState& Settings() { return settings_; }
 
  private:
+  // What the dialog's pages work on: the general options, the dialog, the version text.
+  PageContext DialogPageContext();
+
   // Start-up steps that can end the run; false when it ends.
   bool PrepareWindowLayout(HWND parent, SaverWindowLayout& layout);
   void BeginFadeIn(HWND window);
+  void EndFadeAndPowerNotice();
   void RunMessageLoop(WindowDC& dc, const SaverWindowLayout& layout, int showCommand);
   // One fade-in step; false when the plain window replacing the faded one
   // or its context could not be made, which ends the run.
@@ -128,9 +130,22 @@ class SaverHost {
   void CloseMusicPlayer();
   void MusicErrorFallBack();
 
-  // Music start, once per process (the object lives as long as the process).
-  void StartMusicOnce();
-  bool musicStarted_ = false;
+  SettingsDialogState settings_;  // the Settings dialog of a configuration run
+  MusicPlayer music_;             // music of the run, started once per process
+  // The background check for a newer version during a full-screen run.
+  DownloadManager downloadManager_{kProgramVersion};
+
+  bool paused_ = true;                  // nothing is drawn until CreateScene has succeeded
+  bool inactive_ = false;               // display powered down, or not painted since creation
+  std::int32_t layeredAlpha_ = 0;       // opacity 0..255 of the fading full-screen window
+  SystemLibrary layeredWindowLibrary_;  // provides the opacity routine during the fade-in
+  // The fade-in clock, started by the first fade step.
+  FirstUseStopwatch fadeClock_;
+
+  // Input and close state of the saver window.
+  ExitRules exitRules_;
+  // Asked before a full-screen close after the grace period; nonzero allows it.
+  BOOL (*passwordCheck_)(HWND window) = VerifyPassword;
 
   // Started at their first use; they live as long as the object.
   std::optional<FramePacer> framePacer_;

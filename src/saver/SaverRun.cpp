@@ -4,6 +4,7 @@
 
 #include "COMMON/EncodedText.h"
 #include "COMMON/ProductTexts.h"
+#include "COMMON/WindowDC.h"
 #include "saver/DisplayMonitors.h"
 #include "saver/FadeIn.h"
 #include "saver/FramePacing.h"
@@ -15,13 +16,10 @@
 #include "saver/SaverWindowClass.h"
 #include "saver/ScreenSaverRunningNotice.h"
 #include "saver/SystemFrameWaiter.h"
-#include "saver/WindowDC.h"
 
 namespace {
 
 using LayeredAttributesRoutine = BOOL(WINAPI*)(HWND window, COLORREF key, BYTE alpha, DWORD flags);
-
-bool IsFullScreen() { return g_process.runMode == RunMode::FullScreen; }
 
 RECT VirtualScreenRect() {
   const ScreenRect screen = VirtualScreen();
@@ -75,7 +73,7 @@ void SaverHost::DoSaver(HWND parent, int showCommand) {
     layout.rect = VirtualScreenRect();
   }
 
-  inactive = true;
+  inactive_ = true;
   const RunWindow runWindow;
   const HWND window = CreateSaverWindow(layout);
   if (window == nullptr) {
@@ -94,24 +92,29 @@ void SaverHost::DoSaver(HWND parent, int showCommand) {
 
   WindowDC dc(window);
   if (CreateScene(window, dc) < 0) {
-    layeredWindowLibrary.Free();
-    displayPowerNotice_.Unregister();
+    EndFadeAndPowerNotice();
     return;
   }
-  paused = false;
+  paused_ = false;
   if (IsFullScreen()) SetForegroundWindow(window);
   ShowWindow(window, showCommand);
-  if (IsFullScreen()) downloadManager.ScheduleUpdateCheck(window);
+  if (IsFullScreen()) downloadManager_.ScheduleUpdateCheck(window);
 
   RunMessageLoop(dc, layout, showCommand);
 
-  layeredWindowLibrary.Free();
-  displayPowerNotice_.Unregister();
+  EndFadeAndPowerNotice();
   ShutdownGL(g_process.mainWindow, dc);
   dc.Release();
   runningNotice.End();
   displayMode.Restore();
   StopMusic();
+}
+
+// The opacity routine's library and the display power registration end with
+// the run, whichever way it ends after the scene was asked for.
+void SaverHost::EndFadeAndPowerNotice() {
+  layeredWindowLibrary_.Free();
+  displayPowerNotice_.Unregister();
 }
 
 // Where the window goes: the preview parent's client area (the run ends
@@ -140,13 +143,13 @@ bool SaverHost::PrepareWindowLayout(HWND parent, SaverWindowLayout& layout) {
 
 // Without the opacity routine's library the window is not faded at all.
 void SaverHost::BeginFadeIn(HWND window) {
-  layeredWindowLibrary = SystemLibrary(EncodedText(SaverTexts::LayeredWindowLibrary()));
-  if (layeredWindowLibrary.IsLoaded()) {
-    LayeredAlpha = 1;
-    ApplyLayeredAlpha(window, LayeredAlpha);
+  layeredWindowLibrary_ = SystemLibrary(EncodedText(SaverTexts::LayeredWindowLibrary()));
+  if (layeredWindowLibrary_.IsLoaded()) {
+    layeredAlpha_ = 1;
+    ApplyLayeredAlpha(window, layeredAlpha_);
   } else {
     general.fadeOnOpen = 0;
-    LayeredAlpha = kOpaqueAlpha;
+    layeredAlpha_ = kOpaqueAlpha;
   }
 }
 
@@ -164,11 +167,11 @@ void SaverHost::RunMessageLoop(WindowDC& dc, const SaverWindowLayout& layout, in
       DispatchMessageA(&message);
       continue;
     }
-    if (paused || (inactive && general.supportPowerDown)) {
+    if (paused_ || (inactive_ && general.supportPowerDown)) {
       WaitMessage();
       continue;
     }
-    if (fullScreen && general.fadeOnOpen && LayeredAlpha < kOpaqueAlpha && !FadeInStep(dc, layout, showCommand)) {
+    if (fullScreen && general.fadeOnOpen && layeredAlpha_ < kOpaqueAlpha && !FadeInStep(dc, layout, showCommand)) {
       return;
     }
     if (!framePacer_) framePacer_.emplace();
@@ -180,10 +183,10 @@ void SaverHost::RunMessageLoop(WindowDC& dc, const SaverWindowLayout& layout, in
 }
 
 bool SaverHost::FadeInStep(WindowDC& dc, const SaverWindowLayout& layout, int showCommand) {
-  LayeredAlpha = FadeAlpha(fadeClock.Get().ElapsedSeconds());
+  layeredAlpha_ = FadeAlpha(fadeClock_.Get().ElapsedSeconds());
   const HWND window = g_process.mainWindow;
-  if (LayeredAlpha < kOpaqueAlpha) {
-    ApplyLayeredAlpha(window, LayeredAlpha);
+  if (layeredAlpha_ < kOpaqueAlpha) {
+    ApplyLayeredAlpha(window, layeredAlpha_);
     return true;
   }
   general.fadeOnOpen = 0;
@@ -220,7 +223,7 @@ bool SaverHost::ReplaceWithPlainWindow(WindowDC& dc, const SaverWindowLayout& la
   const bool goesOn = AdvanceFrame(fresh, freshDc) >= 0;
   g_process.mainWindow = fresh;
   if (displayPowerNotice_.IsRegistered()) displayPowerNotice_.Register(fresh);
-  downloadManager.MoveToWindow(fresh);
+  downloadManager_.MoveToWindow(fresh);
   ShowWindow(fresh, showCommand);
   SetForegroundWindow(fresh);
   WindowDC oldDc = std::exchange(dc, std::move(freshDc));
@@ -237,8 +240,8 @@ void SaverHost::ApplyLayeredAlpha(HWND window, std::int32_t alpha) const {
     const auto opacity = static_cast<BYTE>(alpha < 0 ? 0 : (alpha > kOpaqueAlpha ? kOpaqueAlpha : alpha));
     if (routine) routine(window, 0, opacity, LWA_ALPHA);
   };
-  if (layeredWindowLibrary.IsLoaded()) {
-    apply(layeredWindowLibrary);
+  if (layeredWindowLibrary_.IsLoaded()) {
+    apply(layeredWindowLibrary_);
   } else {
     apply(SystemLibrary(EncodedText(SaverTexts::LayeredWindowLibrary())));
   }

@@ -3,9 +3,9 @@
 // only the release of Escape), after the password check once the grace period
 // is over; the cursor is hidden and task switching commands are swallowed. In
 // the preview the window only paints, and ends when its parent destroys it.
+#include "COMMON/WindowDC.h"
 #include "saver/ProcessState.h"
 #include "saver/SaverHost.h"
-#include "saver/WindowDC.h"
 
 namespace {
 
@@ -18,17 +18,15 @@ constexpr UINT kMusicNotifyError = WM_USER + 205;
 constexpr LPARAM kMonitorLowPower = 1;
 constexpr LPARAM kMonitorOff = 2;
 
-bool IsFullScreen() { return g_process.runMode == RunMode::FullScreen; }
-
 }  // namespace
 
 LRESULT SaverHost::WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   if (FilterWindowMessage(window, message, wParam, lParam) == 1) return 1;
-  downloadManager.HandleWindowMessage(window, message, wParam, lParam);
+  downloadManager_.HandleWindowMessage(window, message, wParam, lParam);
 
   const bool fullScreen = IsFullScreen();
   switch (message) {
-    case WM_CREATE: exitRules.creationTick = GetTickCount(); break;
+    case WM_CREATE: exitRules_.creationTick = GetTickCount(); break;
     case WM_DESTROY:
       if (window == g_process.mainWindow) PostQuitMessage(0);
       break;
@@ -36,7 +34,7 @@ LRESULT SaverHost::WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM l
     case WM_ACTIVATEAPP:
       // Only the main window's loss counts: a window that the fade-in
       // replaced loses the activation to its successor, not to the user.
-      if (fullScreen && !exitRules.passwordDialogOpen && wParam == 0 && window == g_process.mainWindow) {
+      if (fullScreen && !exitRules_.passwordDialogOpen && wParam == 0 && window == g_process.mainWindow) {
         RequestExit(window);
         return 0;
       }
@@ -44,7 +42,7 @@ LRESULT SaverHost::WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM l
     case WM_PAINT: return OnPaint(window, wParam, lParam);
     case WM_CLOSE: return OnClose(window, wParam, lParam);
     case WM_SETCURSOR:
-      if (fullScreen && !exitRules.passwordDialogOpen) {
+      if (fullScreen && !exitRules_.passwordDialogOpen) {
         SetCursor(nullptr);
         return 1;
       }
@@ -53,7 +51,7 @@ LRESULT SaverHost::WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM l
     case WM_LBUTTONDOWN:
     case WM_RBUTTONDOWN:
     case WM_MBUTTONDOWN:
-      if (exitRules.InputEnds(fullScreen, general.escapeOnly != 0)) RequestExit(window);
+      if (exitRules_.InputEnds(fullScreen, general.escapeOnly != 0)) RequestExit(window);
       break;
     case WM_KEYUP:
       if (general.escapeOnly && wParam == VK_ESCAPE) {
@@ -62,7 +60,7 @@ LRESULT SaverHost::WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM l
       }
       break;
     case WM_MOUSEMOVE:
-      if (exitRules.InputEnds(fullScreen, general.escapeOnly != 0)) return OnMouseMove(window, wParam, lParam);
+      if (exitRules_.InputEnds(fullScreen, general.escapeOnly != 0)) return OnMouseMove(window, wParam, lParam);
       break;
     case WM_SYSCOMMAND:
       if (fullScreen) return OnSystemCommand(window, wParam, lParam);
@@ -83,7 +81,7 @@ LRESULT SaverHost::WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM l
 }
 
 void SaverHost::RequestExit(HWND window) {
-  exitRules.closeRequested = true;
+  exitRules_.closeRequested = true;
   PostMessageA(window, WM_CLOSE, 0, 0);
 }
 
@@ -92,8 +90,8 @@ void SaverHost::RequestExit(HWND window) {
 // (and is none once the run has ended), and the default processing
 // validates the painted window.
 LRESULT SaverHost::OnPaint(HWND window, WPARAM wParam, LPARAM lParam) {
-  if (paused) return 0;
-  inactive = false;
+  if (paused_) return 0;
+  inactive_ = false;
   if (g_process.mainWindow != nullptr) {
     const WindowDC dc(g_process.mainWindow);
     RenderScene(g_process.mainWindow, dc);
@@ -105,7 +103,7 @@ LRESULT SaverHost::OnPaint(HWND window, WPARAM wParam, LPARAM lParam) {
 // closes whenever asked.
 LRESULT SaverHost::OnClose(HWND window, WPARAM wParam, LPARAM lParam) {
   if (!IsFullScreen()) return DefWindowProcA(window, WM_CLOSE, wParam, lParam);
-  if (exitRules.closeRequested && !exitRules.passwordDialogOpen && PasswordAllowsClose(window)) {
+  if (exitRules_.closeRequested && !exitRules_.passwordDialogOpen && PasswordAllowsClose(window)) {
     DestroyWindow(window);
   }
   return 0;
@@ -115,19 +113,19 @@ LRESULT SaverHost::OnClose(HWND window, WPARAM wParam, LPARAM lParam) {
 // While the check runs the cursor shows and no input counts as an exit; a
 // refused password leaves the saver running with the close still requested.
 bool SaverHost::PasswordAllowsClose(HWND window) {
-  if (exitRules.MayCloseWithoutPassword(GetTickCount())) return true;
+  if (exitRules_.MayCloseWithoutPassword(GetTickCount())) return true;
   const auto cursorParam = static_cast<LPARAM>(MAKELONG(HTCLIENT, WM_MOUSEMOVE));
-  exitRules.passwordDialogOpen = true;
+  exitRules_.passwordDialogOpen = true;
   SendMessageA(window, WM_SETCURSOR, reinterpret_cast<WPARAM>(window), cursorParam);
-  const BOOL allowed = passwordCheck ? passwordCheck(window) : TRUE;
-  exitRules.passwordDialogOpen = false;
+  const BOOL allowed = passwordCheck_ ? passwordCheck_(window) : TRUE;
+  exitRules_.passwordDialogOpen = false;
   SendMessageA(window, WM_SETCURSOR, reinterpret_cast<WPARAM>(window), cursorParam);
   return allowed != 0;
 }
 
 LRESULT SaverHost::OnMouseMove(HWND window, WPARAM, LPARAM lParam) {
-  if (exitRules.CountMouseMove(MousePositionFromParam(static_cast<std::uint32_t>(lParam)))) {
-    inactive = false;
+  if (exitRules_.CountMouseMove(MousePositionFromParam(static_cast<std::uint32_t>(lParam)))) {
+    inactive_ = false;
     RequestExit(window);
   }
   return 0;
@@ -162,10 +160,10 @@ void SaverHost::OnPowerSetting(const POWERBROADCAST_SETTING& setting) {
 // paint or enough mouse movement; one coming on lets drawing go on.
 void SaverHost::OnDisplayPower(bool on) {
   if (on) {
-    inactive = false;
+    inactive_ = false;
     return;
   }
-  inactive = true;
+  inactive_ = true;
   OnDisplayPowerDown();
   CloseMusicPlayer();
 }

@@ -143,10 +143,9 @@ TEST_F(CrashRunTest, ASettingsRunShowsTheErrorAtOnceAndLeavesNoLog) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  ::testing::InitGoogleTest(&argc, argv);
-  if (argc != 2) return 2;
-  g_saver = WindowsPath(argv[1]);
-  const std::wstring saver(g_saver.begin(), g_saver.end());
-  g_folder = saver.substr(0, saver.find_last_of(L'\\') + 1);
-  return RUN_ALL_TESTS();
+  return RunDriverTests(argc, argv, 1, "<drizsave.scr>", [](char** arguments) {
+    g_saver = WindowsPath(arguments[0]);
+    const std::wstring saver(g_saver.begin(), g_saver.end());
+    g_folder = saver.substr(0, saver.find_last_of(L'\\') + 1);
+  });
 }

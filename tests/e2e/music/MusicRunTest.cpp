@@ -14,6 +14,7 @@
 
 #include "COMMON/EncodedText.h"
 #include "config/MusicTexts.h"
+#include "support/win/DriverInput.h"
 #include "support/win/ProgramProcess.h"
 #include "support/win/Recordings.h"
 #include "support/win/SavedRegistryValue.h"
@@ -286,13 +287,9 @@ TEST_F(MusicRun, FileMciCannotPlayFallsBackToThePlayer) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  ::testing::InitGoogleTest(&argc, argv);
-  if (argc < 3) {
-    std::fprintf(stderr, "usage: %s <drizsave.scr> <work folder>  (Linux paths)\n", argv[0]);
-    return 2;
-  }
-  g_saver = WindowsPath(argv[1]);
-  g_work = WindowsPath(argv[2]);
-  CreateDirectoryA(g_work.c_str(), nullptr);
-  return RUN_ALL_TESTS();
+  return RunDriverTests(argc, argv, 2, "<drizsave.scr> <work folder>  (Linux paths)", [](char** arguments) {
+    g_saver = WindowsPath(arguments[0]);
+    g_work = WindowsPath(arguments[1]);
+    CreateDirectoryA(g_work.c_str(), nullptr);
+  });
 }

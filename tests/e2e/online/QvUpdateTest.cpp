@@ -425,16 +425,12 @@ TEST_F(QvUpdateTest, OfflineShowsNoDialogAndWritesNothing) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  ::testing::InitGoogleTest(&argc, argv);
-  if (argc < 6) {
-    std::fprintf(stderr,
-                 "usage: qvupdate_test QVUPDATE SITE-ROOT SITE-LOG PORT SITE-ROUTES (through loopback_site.py)\n");
-    return 2;
-  }
-  g_program = WindowsPath(argv[1]);
-  g_siteRoot = WindowsPath(argv[2]);
-  g_logPath = WindowsPath(argv[3]);
-  g_port = std::atoi(argv[4]);
-  g_routesPath = WindowsPath(argv[5]);
-  return RUN_ALL_TESTS();
+  return RunDriverTests(argc, argv, 5, "QVUPDATE SITE-ROOT SITE-LOG PORT SITE-ROUTES (through loopback_site.py)",
+                        [](char** arguments) {
+                          g_program = WindowsPath(arguments[0]);
+                          g_siteRoot = WindowsPath(arguments[1]);
+                          g_logPath = WindowsPath(arguments[2]);
+                          g_port = std::atoi(arguments[3]);
+                          g_routesPath = WindowsPath(arguments[4]);
+                        });
 }

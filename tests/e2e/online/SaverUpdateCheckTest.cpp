@@ -168,13 +168,9 @@ TEST_F(SaverUpdateCheck, AFullScreenRunStoresTheNewestVersionOnce) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  ::testing::InitGoogleTest(&argc, argv);
-  if (argc < 4) {
-    std::fprintf(stderr, "usage: saver_update_check_test SAVER SITE-LOG SITE-ROUTES (through loopback_site.py)\n");
-    return 2;
-  }
-  g_saver = WindowsPath(argv[1]);
-  g_logPath = argv[2];
-  g_routesPath = WindowsPath(argv[3]);
-  return RUN_ALL_TESTS();
+  return RunDriverTests(argc, argv, 3, "SAVER SITE-LOG SITE-ROUTES (through loopback_site.py)", [](char** arguments) {
+    g_saver = WindowsPath(arguments[0]);
+    g_logPath = arguments[1];
+    g_routesPath = WindowsPath(arguments[2]);
+  });
 }

@@ -65,11 +65,6 @@ INSTANTIATE_TEST_SUITE_P(RunModes, EndsAtOnce,
 }  // namespace
 
 int main(int argc, char** argv) {
-  ::testing::InitGoogleTest(&argc, argv);
-  if (argc < 2) {
-    std::fprintf(stderr, "usage: %s <path of drizsave.scr>\n", argv[0]);
-    return 2;
-  }
-  g_saverPath = WindowsPath(argv[1]);
-  return RUN_ALL_TESTS();
+  return RunDriverTests(argc, argv, 1, "<path of drizsave.scr>",
+                        [](char** arguments) { g_saverPath = WindowsPath(arguments[0]); });
 }

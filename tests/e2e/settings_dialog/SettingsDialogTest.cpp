@@ -697,12 +697,8 @@ TEST_F(SettingsDialog, AboutPageCreditsItsFontsAndPreparesTheSupportMail) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  ::testing::InitGoogleTest(&argc, argv);
-  if (argc < 4) {
-    std::fprintf(stderr, "usage: %s <drizsave.scr> <xinput.sh> <work folder>  (Linux paths)\n", argv[0]);
-    return 2;
-  }
-  g_saver = WindowsPath(argv[1]);
-  g_xinput = XInputRunner(argv[2], argv[3]);
-  return RUN_ALL_TESTS();
+  return RunDriverTests(argc, argv, 3, "<drizsave.scr> <xinput.sh> <work folder>  (Linux paths)", [](char** arguments) {
+    g_saver = WindowsPath(arguments[0]);
+    g_xinput = XInputRunner(arguments[1], arguments[2]);
+  });
 }

@@ -19,9 +19,11 @@ struct SmallOptions {
 std::string LongWord() { return "overlong"; }
 
 constexpr StoredOption kSmallTable[] = {
-    DRZ_NUMBER_OPTION(3, SmallOptions, flag, -7, 40),    DRZ_NUMBER_OPTION(4, SmallOptions, color, 0xFFFFFFFFu, 41),
-    DRZ_NUMBER_OPTION(9, SmallOptions, speed, 0.25, 0),  DRZ_TEXT_OPTION(1, SmallOptions, word, LongWord, 0),
-    DRZ_TEXT_OPTION(2, SmallOptions, empty, nullptr, 0),
+    DRZ_NUMBER_OPTION(3, SmallOptions, flag, -7, CheckBoxControl(40)),
+    DRZ_NUMBER_OPTION(4, SmallOptions, color, 0xFFFFFFFFu, SwatchControl(41)),
+    DRZ_NUMBER_OPTION(9, SmallOptions, speed, 0.25, kNoControl),
+    DRZ_TEXT_OPTION(1, SmallOptions, word, LongWord, kNoControl),
+    DRZ_TEXT_OPTION(2, SmallOptions, empty, nullptr, kNoControl),
 };
 
 TEST(OptionTable, KindAndCapacityComeFromTheField) {
@@ -56,6 +58,8 @@ TEST(OptionTable, LookUpByControlAndByName) {
   EXPECT_EQ(OptionOfControl(kSmallTable, 41), &kSmallTable[1]);
   EXPECT_EQ(OptionOfControl(kSmallTable, 0), nullptr);  // 0 means no control, never a match
   EXPECT_EQ(OptionOfControl(kSmallTable, 42), nullptr);
+  EXPECT_EQ(KindOfControl(kSmallTable, 41), ControlKind::Swatch);
+  EXPECT_EQ(KindOfControl(kSmallTable, 42), ControlKind::Unbound);
   EXPECT_EQ(OptionNamed(kSmallTable, "speed"), &kSmallTable[2]);
   EXPECT_EQ(OptionNamed(kSmallTable, "spee"), nullptr);
 }

@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "effect/EffectOptionRanges.h"
-#include "effect/SliderScale.h"
+#include "config/SliderScale.h"
 #include "support/CaseName.h"
 
 namespace {

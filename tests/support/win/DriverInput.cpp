@@ -12,6 +12,17 @@ std::string WindowsPath(std::string path) {
   return path;
 }
 
+int RunDriverTests(int argc, char** argv, int wanted, const char* usage,
+                   const std::function<void(char** arguments)>& take) {
+  ::testing::InitGoogleTest(&argc, argv);
+  if (argc < wanted + 1) {
+    std::fprintf(stderr, "usage: %s %s\n", argv[0], usage);
+    return 2;
+  }
+  take(argv + 1);
+  return RUN_ALL_TESTS();
+}
+
 void PumpFor(DWORD milliseconds) {
   const DWORD start = GetTickCount();
   for (;;) {

@@ -5,10 +5,17 @@
 
 #include <windows.h>
 
+#include <functional>
 #include <string>
 
 // A Linux path as a Windows path through drive Z:, which maps to /.
 std::string WindowsPath(std::string path);
+
+// The main of a driver program: GoogleTest takes its own arguments first;
+// the program's own must then number at least `wanted`, or the usage (their
+// names) is shown and the result is 2. take receives them before the tests run.
+int RunDriverTests(int argc, char** argv, int wanted, const char* usage,
+                   const std::function<void(char** arguments)>& take);
 
 // Answers this thread's window messages for the given time. A window of
 // another process that this thread owns or parents needs it.

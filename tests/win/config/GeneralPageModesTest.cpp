@@ -11,7 +11,6 @@
 
 #include "config/DialogIds.h"
 #include "config/SettingsPage.h"
-#include "saver/SaverHost.h"
 
 namespace {
 
@@ -19,8 +18,10 @@ namespace {
 // handler; this one does the same for a page standing alone.
 INT_PTR CALLBACK PageProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   if (message == WM_INITDIALOG) SetWindowLongPtrA(window, DWLP_USER, lParam);
-  auto* host = reinterpret_cast<SaverHost*>(GetWindowLongPtrA(window, DWLP_USER));
-  if (message == WM_COMMAND && host != nullptr) GeneralPage().command(*host, window, LOWORD(wParam), HIWORD(wParam));
+  auto* context = reinterpret_cast<PageContext*>(GetWindowLongPtrA(window, DWLP_USER));
+  if (message == WM_COMMAND && context != nullptr) {
+    GeneralPage().command(*context, window, LOWORD(wParam), HIWORD(wParam));
+  }
   return FALSE;
 }
 
@@ -40,7 +41,7 @@ DisplayModeList FakeDisplay() {
 
 class GeneralPageModes : public ::testing::Test {
  protected:
-  void SetUp() override { host_.settings.readDisplayModes = FakeDisplay; }
+  void SetUp() override { dialog_.readDisplayModes = FakeDisplay; }
   void TearDown() override {
     if (parent_) DestroyWindow(parent_);
   }
@@ -51,9 +52,9 @@ class GeneralPageModes : public ::testing::Test {
                               nullptr);
     ASSERT_NE(parent_, nullptr);
     page_ = CreateDialogParamA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(IDD_GENERAL_PAGE), parent_, PageProc,
-                               reinterpret_cast<LPARAM>(&host_));
+                               reinterpret_cast<LPARAM>(&context_));
     ASSERT_NE(page_, nullptr);
-    GeneralPage().fill(host_, page_);
+    GeneralPage().fill(context_, page_);
   }
 
   std::vector<std::string> Entries(int list) const {
@@ -84,9 +85,11 @@ class GeneralPageModes : public ::testing::Test {
   }
   void Toggle(int box) { SendDlgItemMessageA(page_, box, BM_CLICK, 0, 0); }
 
-  GeneralOptions& Options() { return host_.general; }
+  GeneralOptions& Options() { return options_; }
 
-  SaverHost host_;
+  GeneralOptions options_;
+  SettingsDialogState dialog_;
+  PageContext context_{options_, dialog_, {}};
   HWND parent_ = nullptr;
   HWND page_ = nullptr;
 };
@@ -174,7 +177,7 @@ TEST_F(GeneralPageModes, TurningTheModeOffPutsTheCurrentModeBack) {
 }
 
 TEST_F(GeneralPageModes, NoUsableModeLeavesTheListsEmptyAndTheOptionsAlone) {
-  host_.settings.readDisplayModes = [] {
+  dialog_.readDisplayModes = [] {
     DisplayModeList display;
     display.modes = {{640, 480, 8, 60}};
     return display;  // and no current mode
@@ -191,7 +194,7 @@ TEST_F(GeneralPageModes, NoUsableModeLeavesTheListsEmptyAndTheOptionsAlone) {
 }
 
 TEST_F(GeneralPageModes, TheDisplaysOwnModesListItsCurrentMode) {
-  host_.settings.readDisplayModes = SystemDisplayModes;
+  dialog_.readDisplayModes = SystemDisplayModes;
   const DisplayModeList display = SystemDisplayModes();
   ASSERT_FALSE(display.modes.empty());
   ASSERT_TRUE(display.current.has_value());

@@ -13,9 +13,9 @@
 #include <sstream>
 #include <string>
 
+#include "COMMON/GLContext.h"
 #include "diag/CpuId.h"
 #include "diag/SystemReport.h"
-#include "saver/GLContext.h"
 #include "support/win/DriverInput.h"
 #include "support/win/ProgramProcess.h"
 #include "support/win/SavedRegistryValue.h"

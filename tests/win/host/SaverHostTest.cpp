@@ -25,9 +25,9 @@ TEST(SaverHost, FreshObjectHasTheGeneralDefaults) {
   EXPECT_EQ(host.general.reserved3, 1);
   EXPECT_FLOAT_EQ(host.general.reserved5, 1.0f);
   EXPECT_EQ(host.general.reserved12, 0);
-  EXPECT_TRUE(host.paused);
-  EXPECT_FALSE(host.inactive);
-  EXPECT_EQ(host.LayeredAlpha, 0);
+  EXPECT_TRUE(host.IsPaused());
+  EXPECT_FALSE(host.IsInactive());
+  EXPECT_EQ(host.LayeredAlpha(), 0);
 }
 
 TEST(SaverHost, BareOperationsDoNothingAndReturnZero) {

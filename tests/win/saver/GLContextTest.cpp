@@ -8,7 +8,7 @@
 
 #include <GL/gl.h>
 
-#include "saver/GLContext.h"
+#include "COMMON/GLContext.h"
 #include "support/win/TestWindow.h"
 
 namespace {

@@ -113,7 +113,7 @@ TEST(SaverInputFilter, FilteredMessagesGetNoOtherTreatment) {
   bool closeRequested = true;
   host.script = [&](RecordingHost& h, HWND window, int frame) -> HRESULT {
     if (frame == kInputFrame) PostMessageA(window, WM_KEYDOWN, 'A', 0);
-    closeRequested = h.exitRules.closeRequested;
+    closeRequested = h.Exit().closeRequested;
     return frame == kLastFrame ? E_FAIL : S_OK;
   };
   host.Run(RunMode::FullScreen);
@@ -164,7 +164,7 @@ PasswordProbe g_probe;
 
 BOOL RefuseOnceThenAllow(HWND window) {
   ++g_probe.checks;
-  g_probe.dialogFlagSeen = g_probe.host->exitRules.passwordDialogOpen;
+  g_probe.dialogFlagSeen = g_probe.host->Exit().passwordDialogOpen;
   g_probe.cursorHiddenDuringCheck =
       SendMessageA(window, WM_SETCURSOR, reinterpret_cast<WPARAM>(window), MAKELPARAM(HTCLIENT, WM_MOUSEMOVE)) == 1;
   SendMessageA(window, WM_KEYDOWN, 'B', 0);
@@ -183,14 +183,14 @@ BOOL CountingCheck(HWND) {
 TEST(SaverInputPassword, RefusedPasswordKeepsTheSaverRunning) {
   RecordingHost host;
   g_probe = PasswordProbe{&host};
-  host.passwordCheck = RefuseOnceThenAllow;
-  host.configure = [](RecordingHost& h) { h.exitRules.passwordGraceSeconds = 0; };
+  host.SetPasswordCheck(RefuseOnceThenAllow);
+  host.configure = [](RecordingHost& h) { h.SetPasswordGraceSeconds(0); };
   bool runningAfterRefusal = false;
   host.script = [&](RecordingHost& h, HWND window, int frame) -> HRESULT {
     Sleep(1);  // so that the grace period of 0 seconds is over
     if (frame == 2) PostMessageA(window, WM_KEYDOWN, 'A', 0);
     if (frame == 5) {
-      runningAfterRefusal = g_probe.checks == 1 && h.exitRules.closeRequested && !h.exitRules.passwordDialogOpen;
+      runningAfterRefusal = g_probe.checks == 1 && h.Exit().closeRequested && !h.Exit().passwordDialogOpen;
       PostMessageA(window, WM_LBUTTONDOWN, MK_LBUTTON, 0);
     }
     return frame == kLastFrame ? E_FAIL : S_OK;
@@ -202,13 +202,13 @@ TEST(SaverInputPassword, RefusedPasswordKeepsTheSaverRunning) {
   EXPECT_TRUE(g_probe.dialogFlagSeen);
   EXPECT_FALSE(g_probe.cursorHiddenDuringCheck);
   EXPECT_FALSE(g_probe.inputCountedDuringCheck);
-  EXPECT_FALSE(host.exitRules.passwordDialogOpen);
+  EXPECT_FALSE(host.Exit().passwordDialogOpen);
 }
 
 TEST(SaverInputPassword, NoPasswordWithinTheGracePeriod) {
   RecordingHost host;
   g_probe = PasswordProbe{&host};
-  host.passwordCheck = CountingCheck;
+  host.SetPasswordCheck(CountingCheck);
   host.script = [](RecordingHost&, HWND window, int frame) -> HRESULT {
     if (frame == kInputFrame) PostMessageA(window, WM_KEYDOWN, 'A', 0);
     return frame == kLastFrame ? E_FAIL : S_OK;

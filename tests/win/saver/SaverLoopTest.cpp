@@ -102,14 +102,14 @@ TEST(SaverLoop, FirstFrameFollowsTheFirstPaint) {
   RecordingHost host;
   bool inactiveAtFirstFrame = true;
   host.script = [&](RecordingHost& h, HWND, int frame) -> HRESULT {
-    if (frame == 1) inactiveAtFirstFrame = h.inactive;
+    if (frame == 1) inactiveAtFirstFrame = h.IsInactive();
     return frame == 2 ? E_FAIL : S_OK;
   };
   host.Run(RunMode::FullScreen);
   EXPECT_EQ(host.HookSequence(""),
             (Sequence{"OnRunStart", "CreateScene", "RenderScene", "AdvanceFrame", "ShutdownGL"}));
   EXPECT_FALSE(inactiveAtFirstFrame);
-  EXPECT_FALSE(host.paused);
+  EXPECT_FALSE(host.IsPaused());
 }
 
 // Power-down: the frames stop (with supportPowerDown) until a paint, which a
@@ -141,7 +141,7 @@ TEST_P(SaverLoopPowerDown, DrawingPausesUntilThePaint) {
   host.script = [&](RecordingHost& h, HWND window, int frame) -> HRESULT {
     if (frame == kPowerDownFrame) {
       SendMessageA(window, WM_SYSCOMMAND, SC_MONITORPOWER, 2);
-      EXPECT_TRUE(h.inactive);
+      EXPECT_TRUE(h.IsInactive());
       SetTimer(window, 1, 300, WakeByPaint);
     }
     const bool woken = g_framesAtWake >= 0;
@@ -249,7 +249,7 @@ TEST(SaverLoop, FadeInEndsInAPlainWindowAndTheRunGoesOn) {
   FakeClock fadeClock;
   RecordingHost host;
   host.keepActivation = false;
-  host.fadeClock.SetSource(fadeClock);
+  host.SetFadeClockSource(fadeClock);
   host.configure = [](RecordingHost& h) { h.general.fadeOnOpen = 1; };
   constexpr int kLastFrame = kFirstPlainFrame + 30;
   HWND first = nullptr;
@@ -269,7 +269,7 @@ TEST(SaverLoop, FadeInEndsInAPlainWindowAndTheRunGoesOn) {
       BYTE alpha = 0;
       DWORD flags = 0;
       GetLayeredWindowAttributes(window, &key, &alpha, &flags);
-      if (window != first || h.LayeredAlpha != frame || alpha != frame) wrongOpacityFrames.push_back(frame);
+      if (window != first || h.LayeredAlpha() != frame || alpha != frame) wrongOpacityFrames.push_back(frame);
     }
     if (frame == kFirstPlainFrame) replacement = window;
     if (frame == kFirstPlainFrame + 1) {
@@ -292,10 +292,10 @@ TEST(SaverLoop, FadeInEndsInAPlainWindowAndTheRunGoesOn) {
   EXPECT_TRUE(replacementFacts.foreground);
   EXPECT_EQ(replacementFacts.rect.right, firstFacts.rect.right);
   EXPECT_EQ(replacementFacts.rect.bottom, firstFacts.rect.bottom);
-  EXPECT_EQ(host.LayeredAlpha, 255);
+  EXPECT_EQ(host.LayeredAlpha(), 255);
   EXPECT_EQ(host.general.fadeOnOpen, 0);
   // The swap asked for no end of the run.
-  EXPECT_FALSE(host.exitRules.closeRequested);
+  EXPECT_FALSE(host.Exit().closeRequested);
   EXPECT_EQ(host.closeMessages, 0);
   // InitGL for the new window, then its first frame, both while it is
   // hidden; teardown with it.
@@ -324,7 +324,7 @@ TEST(SaverLoop, FadeInEndsInAPlainWindowAndTheRunGoesOn) {
 TEST(SaverLoop, FailedContextOfThePlainWindowEndsTheRun) {
   FakeClock fadeClock;
   RecordingHost host;
-  host.fadeClock.SetSource(fadeClock);
+  host.SetFadeClockSource(fadeClock);
   host.initGLResult = E_FAIL;
   host.configure = [](RecordingHost& h) { h.general.fadeOnOpen = 1; };
   host.script = [&](RecordingHost&, HWND, int) -> HRESULT {
@@ -476,7 +476,7 @@ TEST(SaverLoop, PreviewIsAChildThatOnlyItsParentEnds) {
   EXPECT_EQ(facts.rect.right, parentClient.right);
   EXPECT_EQ(facts.rect.bottom, parentClient.bottom);
   EXPECT_NE(cursorResult, 1);  // the cursor is not hidden
-  EXPECT_FALSE(host.exitRules.closeRequested);
+  EXPECT_FALSE(host.Exit().closeRequested);
   EXPECT_EQ(host.calls.back().hook, "ShutdownGL");
   EXPECT_FALSE(host.calls.back().windowAlive);
 }

@@ -1,9 +1,9 @@
-#include "saver/GLContext.h"
+#include "COMMON/GLContext.h"
 
 #include <vector>
 
 #include "COMMON/EncodedText.h"
-#include "saver/PixelFormatScore.h"
+#include "COMMON/PixelFormatScore.h"
 
 static_assert(PixelFormatFlags::kDoubleBuffer == PFD_DOUBLEBUFFER);
 static_assert(PixelFormatFlags::kDrawToWindow == PFD_DRAW_TO_WINDOW);

@@ -7,7 +7,7 @@
 
 #include <vector>
 
-#include "saver/PixelFormatScore.h"
+#include "COMMON/PixelFormatScore.h"
 
 // On success the new context is current on the calling thread. A context that
 // was created but could not be made current is still stored in *context, and

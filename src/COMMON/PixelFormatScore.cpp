@@ -1,4 +1,4 @@
-#include "saver/PixelFormatScore.h"
+#include "COMMON/PixelFormatScore.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 #pragma once
-// How a slider of the effect's page maps to its option: the slider's whole
+// How a slider of the Settings dialog maps to its option: the slider's whole
 // numbers against the option's range, scale and sign. A range that starts
 // below zero is shifted so that the slider starts at 0.
 

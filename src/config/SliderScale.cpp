@@ -1,4 +1,4 @@
-#include "effect/SliderScale.h"
+#include "config/SliderScale.h"
 
 #include <cmath>
 #include <cstdio>
