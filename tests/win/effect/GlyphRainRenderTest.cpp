@@ -93,12 +93,6 @@ PictureDifference Compare(const Picture& a, const Picture& b) {
   return d;
 }
 
-struct PixelCounts {
-  double green = 0;   // glyph pixels
-  double bright = 0;  // heads, message and overlay text
-  double black = 0;   // noise dots
-};
-
 class EffectRender : public ::testing::Test {
  protected:
   void Frames(int count) { Frames(saver, count); }
@@ -134,24 +128,9 @@ class EffectRender : public ::testing::Test {
 
   // Counts pixels of the picture on screen, in a region given as fractions
   // of the window (y from the bottom).
-  PixelCounts Count(double x0 = 0, double y0 = 0, double x1 = 1, double y1 = 1) {
+  PixelShares Count(double x0 = 0, double y0 = 0, double x1 = 1, double y1 = 1) {
     const std::vector<unsigned char> bgrx = Capture();
-    PixelCounts c;
-    int n = 0;
-    for (int y = static_cast<int>(y0 * kHeight); y < static_cast<int>(y1 * kHeight); ++y) {
-      for (int x = static_cast<int>(x0 * kWidth); x < static_cast<int>(x1 * kWidth); ++x) {
-        const unsigned char* p = &bgrx[static_cast<std::size_t>((y * kWidth + x) * 4)];
-        const int b = p[0], g = p[1], r = p[2];
-        ++n;
-        if (IsGlyphGreen(r, g, b)) c.green += 1;
-        if (IsBright(r, g, b)) c.bright += 1;
-        if (IsNoiseBlack(r, g, b)) c.black += 1;
-      }
-    }
-    c.green /= n;
-    c.bright /= n;
-    c.black /= n;
-    return c;
+    return SharesOfKinds(bgrx.data(), kWidth, kHeight, kBgrx, x0, y0, x1, y1);
   }
 
   FakeClock clock;
@@ -225,7 +204,7 @@ TEST_F(EffectRender, DefaultSceneFillsWithGreenGlyphs) {
   EXPECT_GT(saver.Streams().Cells().Length(), 0);
   clock.AdvanceSeconds(9.0);  // past the message and the logo
   Frames(60);
-  const PixelCounts c = Count();
+  const PixelShares c = Count();
   EXPECT_GT(c.green, 0.03);
   EXPECT_GT(c.black, 0.003);  // noise dots on the dark green background
   EXPECT_GT(saver.Lines().Lines().Length(), 0);
@@ -239,10 +218,10 @@ TEST_F(EffectRender, MessageShowsForTheFirstSecondsOnly) {
   saver.options.density = 0;
   ASSERT_EQ(saver.CreateScene(win.Window(), win.Dc()), S_OK);
   Frames(3);
-  const PixelCounts early = Count(0.1, 0.3, 0.9, 0.7);
+  const PixelShares early = Count(0.1, 0.3, 0.9, 0.7);
   clock.AdvanceSeconds(8.5);
   Frames(3);
-  const PixelCounts late = Count(0.1, 0.3, 0.9, 0.7);
+  const PixelShares late = Count(0.1, 0.3, 0.9, 0.7);
   EXPECT_GT(early.bright, 0.01);
   EXPECT_LT(late.bright, early.bright / 10);
   EXPECT_LT(late.green, 0.002);  // density 0: no glyphs at all

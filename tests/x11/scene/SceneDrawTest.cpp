@@ -25,12 +25,6 @@ namespace {
 constexpr int kWidth = 320, kHeight = 240;
 constexpr std::uint32_t kSeed = 20261222;
 
-struct PixelShares {
-  double green = 0;   // glyph pixels
-  double bright = 0;  // heads, message and overlay text
-  double black = 0;   // noise dots
-};
-
 class SceneDraw : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -54,22 +48,7 @@ class SceneDraw : public ::testing::Test {
   // Shares of pixels in a region given as fractions of the picture (y from the bottom).
   PixelShares Shares(double x0 = 0, double y0 = 0, double x1 = 1, double y1 = 1) const {
     const std::vector<std::uint8_t> rgba = gl_.Pixels();
-    PixelShares s;
-    int n = 0;
-    for (int y = static_cast<int>(y0 * kHeight); y < static_cast<int>(y1 * kHeight); ++y) {
-      for (int x = static_cast<int>(x0 * kWidth); x < static_cast<int>(x1 * kWidth); ++x) {
-        const std::uint8_t* p = &rgba[static_cast<std::size_t>((y * kWidth + x) * 4)];
-        const int r = p[0], g = p[1], b = p[2];
-        ++n;
-        if (IsGlyphGreen(r, g, b)) s.green += 1;
-        if (IsBright(r, g, b)) s.bright += 1;
-        if (IsNoiseBlack(r, g, b)) s.black += 1;
-      }
-    }
-    s.green /= n;
-    s.bright /= n;
-    s.black /= n;
-    return s;
+    return SharesOfKinds(rgba.data(), kWidth, kHeight, kRgba, x0, y0, x1, y1);
   }
 
   PrivateDisplay display_{64, 64};
