@@ -2,11 +2,11 @@
 
 namespace {
 
-// What the Windows saver asks of its pixel format: 8-bit RGB, double
-// buffered, with a depth buffer.
-XVisualInfo* ChooseVisual(Display* display) {
+// 8-bit RGB, double buffered, with a depth buffer of the given bits: the
+// Windows saver's pixel format has one, the Linux program's visual none.
+XVisualInfo* ChooseVisual(Display* display, int depthBits) {
   int attributes[] = {GLX_RGBA, GLX_DOUBLEBUFFER, GLX_RED_SIZE, 8, GLX_GREEN_SIZE, 8, GLX_BLUE_SIZE, 8,
-                      GLX_DEPTH_SIZE, 24, None};
+                      GLX_DEPTH_SIZE, depthBits, None};
   return glXChooseVisual(display, DefaultScreen(display), attributes);
 }
 
@@ -19,10 +19,10 @@ void WaitUntilMapped(Display* display, Window window) {
 
 }  // namespace
 
-GlxWindow::GlxWindow(const char* display, int width, int height) {
+GlxWindow::GlxWindow(const char* display, int width, int height, int depthBits) {
   display_ = XOpenDisplay(display);
   if (!display_) return;
-  XVisualInfo* visual = ChooseVisual(display_);
+  XVisualInfo* visual = ChooseVisual(display_, depthBits);
   if (!visual) return;
   const Window root = RootWindow(display_, visual->screen);
   colormap_ = XCreateColormap(display_, root, visual->visual, AllocNone);

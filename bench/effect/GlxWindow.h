@@ -9,7 +9,8 @@
 
 class GlxWindow {
  public:
-  GlxWindow(const char* display, int width, int height);
+  // depthBits 0 asks for a visual without a depth buffer.
+  GlxWindow(const char* display, int width, int height, int depthBits);
   GlxWindow(const GlxWindow&) = delete;
   GlxWindow& operator=(const GlxWindow&) = delete;
   ~GlxWindow();

@@ -16,7 +16,7 @@
 //
 //   build/release/bench/effect/scene_bench [--width=1920] [--height=1080]
 //       [--density=10000] [--frames=300] [--glyph3d=1] [--sparks=1]
-//       [--noise=1] [--lines=1] [--rotation=0] [--dt=0.016667] [--seed=N]
+//       [--noise=1] [--lines=1] [--rotation=0] [--dt=0.016667] [--seed=N] [--depth-bits=24]
 //       [--parts] [--pace=FPS] [--checksum] [--picture=last.ppm]
 #include <GL/gl.h>
 #include <time.h>
@@ -31,6 +31,7 @@
 #include <vector>
 
 #include "GlxWindow.h"
+#include "assets/PrimitiveKind.h"
 #include "effect/GlyphRainScene.h"
 #include "effect/SceneAssets.h"
 #include "support/FakeClock.h"
@@ -50,6 +51,7 @@ struct BenchOptions {
   int noise = 1;
   int lines = 1;
   int rotation = 0;
+  int depthBits = 24;  // of the window's visual; 0 for none
   double dt = 1.0 / 60.0;  // simulated seconds per frame
   std::uint32_t seed = 20261222;
   bool parts = false;
@@ -78,7 +80,7 @@ bool ParseOptions(int argc, char** argv, BenchOptions& o) {
   const IntOption ints[] = {{"--width", &o.width},     {"--height", &o.height}, {"--density", &o.density},
                             {"--frames", &o.frames},   {"--glyph3d", &o.glyph3D}, {"--sparks", &o.sparks},
                             {"--noise", &o.noise},     {"--lines", &o.lines},   {"--rotation", &o.rotation},
-                            {"--warmup", &o.warmupFrames}};
+                            {"--warmup", &o.warmupFrames}, {"--depth-bits", &o.depthBits}};
   for (int i = 1; i < argc; ++i) {
     std::string value;
     bool known = false;
@@ -188,16 +190,26 @@ struct CellCounts {
   int flat = 0;  // visible flat glyphs
   int meshes = 0;
   int sparks = 0;
+  long meshTriangles = 0;  // of the visible meshes, each quad counted as two
 };
 
+long TrianglesOf(const Mesh& mesh) {
+  const long indices = mesh.indices.Length();
+  if (mesh.primitiveKind == kPrimitiveQuads) return indices / 4 * 2;
+  if (mesh.primitiveKind == kPrimitiveTriangles) return indices / 3;
+  return 0;  // no glyph mesh is drawn as strips or fans
+}
+
 // Visible as the glyph passes judge it: shown and not fully transparent.
-CellCounts CountCells(const GlyphStreams& streams) {
+CellCounts CountCells(const GlyphStreams& streams, MeshSet& meshes) {
   CellCounts c;
   for (const GlyphCell& cell : streams.Cells()) {
     ++c.all;
     if (cell.delay > 0 || cell.alpha <= 0.0f) continue;
     ++(cell.is3D ? c.meshes : c.flat);
     c.sparks += cell.spark ? 1 : 0;
+    const Mesh* mesh = cell.is3D ? meshes.MeshAt(static_cast<std::uint32_t>(streams.MeshOf(cell))) : nullptr;
+    if (mesh) c.meshTriangles += TrianglesOf(*mesh);
   }
   return c;
 }
@@ -260,6 +272,7 @@ class SceneRun {
   }
 
   const GlyphStreams& Streams() const { return scene_.Streams(); }
+  MeshSet& Meshes() { return assets_.glyphMeshes; }
 
  private:
   static constexpr double kSettleSeconds = 15.0;
@@ -326,7 +339,7 @@ int Run(const BenchOptions& o) {
     std::fprintf(stderr, "no Xvfb\n");
     return 1;
   }
-  GlxWindow window(display.Name().c_str(), o.width, o.height);
+  GlxWindow window(display.Name().c_str(), o.width, o.height, o.depthBits);
   if (!window.IsCurrent()) {
     std::fprintf(stderr, "no GLX window\n");
     return 1;
@@ -350,12 +363,13 @@ int Run(const BenchOptions& o) {
   CALLGRIND_DUMP_STATS_AT("floor frames");
   PrintRate("scene", scene, o.frames);
   PrintRate("floor (clear + swap)", floor, o.frames);
-  const CellCounts cells = CountCells(run.Streams());
+  const CellCounts cells = CountCells(run.Streams(), run.Meshes());
   const double aboveFloor = (scene.wall - floor.wall) / o.frames;
   std::printf("ratio to the floor %.3f; cells %d, visible %d flat + %d 3D (%d sparks); %.3f us per visible cell "
               "above the floor\n",
               floor.wall / scene.wall, cells.all, cells.flat, cells.meshes, cells.sparks,
               1e6 * aboveFloor / (cells.flat + cells.meshes > 0 ? cells.flat + cells.meshes : 1));
+  std::printf("the visible meshes have %ld triangles\n", cells.meshTriangles);
 
   if (o.parts) {
     FinishingProbe probe;

@@ -72,11 +72,13 @@ VisualInfoPtr VisualOfWindow(Display* display, Window window, std::string& error
   return visual;
 }
 
-// A double-buffered true-colour visual with a depth buffer for a window of
-// the program's own.
+// A double-buffered true-colour visual for a window of the program's own,
+// preferably without a depth buffer: nothing is drawn depth-tested, and
+// Mesa's software renderer takes its faster path for screen-aligned
+// rectangles only into a framebuffer without one.
 VisualInfoPtr ChooseOwnVisual(Display* display, std::string& error) {
   int attributes[] = {GLX_RGBA, GLX_DOUBLEBUFFER, GLX_RED_SIZE, 8,   GLX_GREEN_SIZE, 8, GLX_BLUE_SIZE,
-                      8,        GLX_DEPTH_SIZE,   16,           None};
+                      8,        GLX_DEPTH_SIZE,   0,            None};
   VisualInfoPtr visual(glXChooseVisual(display, DefaultScreen(display), attributes));
   if (visual == nullptr) error = "drizzlet: the display offers no double-buffered OpenGL visual";
   return visual;
