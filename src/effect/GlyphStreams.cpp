@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "effect/CharacterSets.h"
 
@@ -33,7 +34,19 @@ constexpr float kFadeStart = 0.9f, kFadeSpan = 0.1f;
 
 std::int32_t Percent(RandomGenerator& random) { return random.RandomInt(0, 100); }
 
+// The last tenth of a cell's life, in which each step dims it.
+bool IsFading(const GlyphCell& cell) {
+  return static_cast<float>(cell.age) > kFadeStart * static_cast<float>(cell.lifetime);
+}
+
 float LengthSquared(const Vector3& v) { return v.x * v.x + v.y * v.y + v.z * v.z; }
+
+// Moves cells [from, end) down to index to; returns how many moved.
+std::int32_t CloseUp(GlyphCell* cells, std::int32_t to, std::int32_t from, std::int32_t end) {
+  const std::int32_t run = end - from;
+  if (run > 0 && to != from) std::memmove(cells + to, cells + from, static_cast<std::size_t>(run) * sizeof(GlyphCell));
+  return run;
+}
 
 void SetColor(GlyphCell& cell, const Vector3& color) {
   cell.color[0] = color.x;
@@ -141,41 +154,74 @@ void GlyphStreams::SpawnStream() {
   }
 }
 
+// Indices come as base place plus steps, nearly always below twice the
+// table's length: one conditional subtraction instead of a division.
 std::uint8_t GlyphStreams::TableEntry(const GrowArray<std::uint8_t>& table, std::int32_t index) const {
-  if (table.IsEmpty()) return 0;
-  const std::int32_t at = index % table.Length();
-  return table[at < 0 ? at + table.Length() : at];
+  const std::int32_t length = table.Length();
+  if (length == 0) return 0;
+  const auto unsignedIndex = static_cast<std::uint32_t>(index);
+  const auto unsignedLength = static_cast<std::uint32_t>(length);
+  if (unsignedIndex < 2 * unsignedLength) {
+    return table[static_cast<std::int32_t>(unsignedIndex >= unsignedLength ? unsignedIndex - unsignedLength : unsignedIndex)];
+  }
+  const std::int32_t at = index % length;
+  return table[at < 0 ? at + length : at];
 }
 
 std::int32_t GlyphStreams::MeshOf(const GlyphCell& cell) const {
   return TableEntry(meshTable_, cell.tableOffset + cell.stepCount);
 }
 
-bool GlyphStreams::AdvanceCell(GlyphCell& cell, float dt) {
+// Whether a cell steps in a frame is a coin toss no branch predictor can
+// follow, so the first step is taken with selects; what rarely follows it
+// (death, a second step, the fade) goes to FinishSteps.
+inline bool GlyphStreams::AdvanceCell(GlyphCell& cell, float dt, bool spin) {
   cell.changeTimer -= dt;
-  if (cell.changeTimer < 0.0f) {
-    cell.changeTimer = random_.RandomFloat(kChangeMin, kChangeMax);
-    cell.tableOffset = random_.RandomInt(0, kTableSize);
-  }
+  if (cell.changeTimer < 0.0f) JumpInTable(cell);
   cell.position.z += dt * cell.velocity.z;
-  if (options_.glyphRotation != 0) cell.angle += dt * cell.spinRate;
-
-  bool stepped = false;
+  if (spin) cell.angle += dt * cell.spinRate;
   cell.stepClock += dt;
-  while (cell.stepClock > cell.stepInterval) {
-    cell.stepClock -= cell.stepInterval;
-    cell.position.y += cell.stepDrop;
-    cell.delay -= 1;
-    cell.symbol = static_cast<std::int8_t>(TableEntry(symbolTable_, cell.tableOffset + cell.stepCount));
-    cell.stepCount += 1;
-    cell.age += 1;
-    if (cell.age >= cell.lifetime) return false;
-    stepped = true;
-  }
 
-  const auto age = static_cast<float>(cell.age);
-  const auto lifetime = static_cast<float>(cell.lifetime);
-  if (stepped && age > kFadeStart * lifetime) {
+  // Adding or taking away a product with 0 leaves a value exactly as it was,
+  // so one step or none is the same arithmetic, with no branch to predict.
+  const bool step = cell.stepClock > cell.stepInterval;
+  const std::int32_t steps = step ? 1 : 0;
+  const auto weight = static_cast<float>(steps);
+  const auto nextSymbol = static_cast<std::int8_t>(TableEntry(symbolTable_, cell.tableOffset + cell.stepCount));
+  cell.stepClock -= cell.stepInterval * weight;
+  cell.position.y += cell.stepDrop * weight;
+  cell.symbol = static_cast<std::int8_t>(cell.symbol ^ ((cell.symbol ^ nextSymbol) & -steps));
+  cell.delay -= steps;
+  cell.stepCount += steps;
+  cell.age += steps;
+
+  const bool more = (cell.age >= cell.lifetime) | (cell.stepClock > cell.stepInterval) | IsFading(cell);
+  return !(step && more) || FinishSteps(cell);
+}
+
+void GlyphStreams::JumpInTable(GlyphCell& cell) {
+  cell.changeTimer = random_.RandomFloat(kChangeMin, kChangeMax);
+  cell.tableOffset = random_.RandomInt(0, kTableSize);
+}
+
+void GlyphStreams::TakeStep(GlyphCell& cell) {
+  cell.stepClock -= cell.stepInterval;
+  cell.position.y += cell.stepDrop;
+  cell.delay -= 1;
+  cell.symbol = static_cast<std::int8_t>(TableEntry(symbolTable_, cell.tableOffset + cell.stepCount));
+  cell.stepCount += 1;
+  cell.age += 1;
+}
+
+bool GlyphStreams::FinishSteps(GlyphCell& cell) {
+  if (cell.age >= cell.lifetime) return false;
+  while (cell.stepClock > cell.stepInterval) {
+    TakeStep(cell);
+    if (cell.age >= cell.lifetime) return false;
+  }
+  if (IsFading(cell)) {
+    const auto age = static_cast<float>(cell.age);
+    const auto lifetime = static_cast<float>(cell.lifetime);
     cell.alpha = (1.0f - (age - kFadeStart * lifetime) / (kFadeSpan * lifetime)) * cell.baseAlpha;
   }
   return true;
@@ -195,14 +241,21 @@ void GlyphStreams::StepCells(float dt) {
     SpawnStream();
   }
 
-  // Dead cells are dropped while walking, and the survivors close up in
-  // order: the same as removing each in turn, in one pass.
+  // Dead cells are dropped while walking: each run of survivors between two
+  // dead cells closes up in one block move, the same as removing each dead
+  // cell in turn. Moving blocks rather than cells keeps the copy off the
+  // fields just written.
+  const bool spin = options_.glyphRotation != 0;
+  GlyphCell* cells = cellList_.begin();
+  const std::int32_t count = cellList_.Length();
   std::int32_t kept = 0;
-  for (std::int32_t i = 0; i < cellList_.Length(); ++i) {
-    if (!AdvanceCell(cellList_[i], dt)) continue;
-    if (kept != i) cellList_[kept] = cellList_[i];
-    ++kept;
+  std::int32_t runStart = 0;
+  for (std::int32_t i = 0; i < count; ++i) {
+    if (AdvanceCell(cells[i], dt, spin)) continue;
+    kept += CloseUp(cells, kept, runStart, i);
+    runStart = i + 1;
   }
+  kept += CloseUp(cells, kept, runStart, count);
   cellList_.Truncate(kept);
 }
 

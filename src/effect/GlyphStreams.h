@@ -77,8 +77,15 @@ class GlyphStreams {
   std::int32_t MeshOf(const GlyphCell& cell) const;
 
  private:
-  // Steps one cell by dt; false when it died.
-  bool AdvanceCell(GlyphCell& cell, float dt);
+  // Steps one cell by dt, turning it when spin is set; false when it died.
+  bool AdvanceCell(GlyphCell& cell, float dt, bool spin);
+  // Moves the cell to a random place of the tables and sets its next jump.
+  void JumpInTable(GlyphCell& cell);
+  // One step down, to the next symbol.
+  void TakeStep(GlyphCell& cell);
+  // After a cell's first step of a frame: false when it died, else the
+  // further steps its clock has gathered and the end-of-life fade.
+  bool FinishSteps(GlyphCell& cell);
   std::uint8_t TableEntry(const GrowArray<std::uint8_t>& table, std::int32_t index) const;
 
   const EffectOptions& options_;
