@@ -41,11 +41,63 @@ bool IsFading(const GlyphCell& cell) {
 
 float LengthSquared(const Vector3& v) { return v.x * v.x + v.y * v.y + v.z * v.z; }
 
-// Moves cells [from, end) down to index to; returns how many moved.
-std::int32_t CloseUp(GlyphCell* cells, std::int32_t to, std::int32_t from, std::int32_t end) {
-  const std::int32_t run = end - from;
-  if (run > 0 && to != from) std::memmove(cells + to, cells + from, static_cast<std::size_t>(run) * sizeof(GlyphCell));
-  return run;
+constexpr std::int32_t kStepBlock = 256;  // cells stepped at a time: their index lists fit on the stack
+
+bool ByKey(const GlyphCell& a, const GlyphCell& b) { return a.sortKey < b.sortKey; }
+
+std::size_t Bytes(std::ptrdiff_t cells) { return static_cast<std::size_t>(cells) * sizeof(GlyphCell); }
+
+// Drops dead cells from a list walked in order: each run of survivors between
+// two dead cells closes up in one block move, the same as removing each dead
+// cell in turn.
+class DeadCellDropper {
+ public:
+  explicit DeadCellDropper(GlyphCell* cells) : cells_(cells) {}
+  // Cell i, beyond every cell dropped so far, is dead.
+  void Drop(std::int32_t i) {
+    CloseUpTo(i);
+    runStart_ = i + 1;
+  }
+  // Closes up the cells before end; returns how many survive.
+  std::int32_t Finish(std::int32_t end) {
+    CloseUpTo(end);
+    return kept_;
+  }
+
+ private:
+  void CloseUpTo(std::int32_t end) {
+    const std::int32_t run = end - runStart_;
+    if (run > 0 && kept_ != runStart_) std::memmove(cells_ + kept_, cells_ + runStart_, Bytes(run));
+    kept_ += run;
+  }
+
+  GlyphCell* cells_;
+  std::int32_t kept_ = 0;
+  std::int32_t runStart_ = 0;
+};
+
+// Merges the sorted cells [mid, last) into the sorted cells [first, mid) from
+// the back: each run of the front part moves up once, in one block move past
+// the tail cells that go before it, and front cells stay before tail cells of
+// an equal key, as in a stable merge. The tail waits in scratch; when scratch
+// cannot grow, the standard in-place merge does the same.
+void MergeSortedTail(GlyphCell* first, GlyphCell* mid, GlyphCell* last, GrowArray<GlyphCell>& scratch) {
+  const auto tailLength = static_cast<std::int32_t>(last - mid);
+  if (scratch.Capacity() < tailLength && !scratch.Reserve(tailLength)) {
+    std::inplace_merge(first, mid, last, ByKey);
+    return;
+  }
+  GlyphCell* tail = scratch.Data();
+  std::memcpy(tail, mid, Bytes(tailLength));
+  GlyphCell* frontEnd = mid;
+  GlyphCell* out = last;
+  for (std::int32_t j = tailLength - 1; j >= 0; --j) {
+    GlyphCell* after = std::upper_bound(first, frontEnd, tail[j], ByKey);
+    out -= frontEnd - after;
+    std::memmove(out, after, Bytes(frontEnd - after));
+    frontEnd = after;
+    *--out = tail[j];
+  }
 }
 
 void SetColor(GlyphCell& cell, const Vector3& color) {
@@ -72,7 +124,10 @@ StreamGeometry ComputeStreamGeometry(float z, float camZ, float stepSize) {
 GlyphStreams::GlyphStreams(const EffectOptions& options, const ColorVectors& colors, RandomGenerator& random)
     : options_(options), colors_(colors), random_(random) {}
 
-void GlyphStreams::DeleteCells() { cellList_.Clear(); }
+void GlyphStreams::DeleteCells() {
+  cellList_.Clear();
+  sortedCount_ = 0;
+}
 
 bool GlyphStreams::BuildTables(std::int32_t meshCount) {
   if (!symbolTable_.Resize(kTableSize) || !meshTable_.Resize(kTableSize)) return false;
@@ -172,33 +227,6 @@ std::int32_t GlyphStreams::MeshOf(const GlyphCell& cell) const {
   return TableEntry(meshTable_, cell.tableOffset + cell.stepCount);
 }
 
-// Whether a cell steps in a frame is a coin toss no branch predictor can
-// follow, so the first step is taken with selects; what rarely follows it
-// (death, a second step, the fade) goes to FinishSteps.
-inline bool GlyphStreams::AdvanceCell(GlyphCell& cell, float dt, bool spin) {
-  cell.changeTimer -= dt;
-  if (cell.changeTimer < 0.0f) JumpInTable(cell);
-  cell.position.z += dt * cell.velocity.z;
-  if (spin) cell.angle += dt * cell.spinRate;
-  cell.stepClock += dt;
-
-  // Adding or taking away a product with 0 leaves a value exactly as it was,
-  // so one step or none is the same arithmetic, with no branch to predict.
-  const bool step = cell.stepClock > cell.stepInterval;
-  const std::int32_t steps = step ? 1 : 0;
-  const auto weight = static_cast<float>(steps);
-  const auto nextSymbol = static_cast<std::int8_t>(TableEntry(symbolTable_, cell.tableOffset + cell.stepCount));
-  cell.stepClock -= cell.stepInterval * weight;
-  cell.position.y += cell.stepDrop * weight;
-  cell.symbol = static_cast<std::int8_t>(cell.symbol ^ ((cell.symbol ^ nextSymbol) & -steps));
-  cell.delay -= steps;
-  cell.stepCount += steps;
-  cell.age += steps;
-
-  const bool more = (cell.age >= cell.lifetime) | (cell.stepClock > cell.stepInterval) | IsFading(cell);
-  return !(step && more) || FinishSteps(cell);
-}
-
 void GlyphStreams::JumpInTable(GlyphCell& cell) {
   cell.changeTimer = random_.RandomFloat(kChangeMin, kChangeMax);
   cell.tableOffset = random_.RandomInt(0, kTableSize);
@@ -213,12 +241,13 @@ void GlyphStreams::TakeStep(GlyphCell& cell) {
   cell.age += 1;
 }
 
-bool GlyphStreams::FinishSteps(GlyphCell& cell) {
-  if (cell.age >= cell.lifetime) return false;
-  while (cell.stepClock > cell.stepInterval) {
+// The step the clock pass found due, then any further ones the clock has
+// gathered (a long frame), then the end-of-life fade.
+bool GlyphStreams::StepDueCell(GlyphCell& cell) {
+  do {
     TakeStep(cell);
     if (cell.age >= cell.lifetime) return false;
-  }
+  } while (cell.stepClock > cell.stepInterval);
   if (IsFading(cell)) {
     const auto age = static_cast<float>(cell.age);
     const auto lifetime = static_cast<float>(cell.lifetime);
@@ -241,32 +270,66 @@ void GlyphStreams::StepCells(float dt) {
     SpawnStream();
   }
 
-  // Dead cells are dropped while walking: each run of survivors between two
-  // dead cells closes up in one block move, the same as removing each dead
-  // cell in turn. Moving blocks rather than cells keeps the copy off the
-  // fields just written.
   const bool spin = options_.glyphRotation != 0;
-  GlyphCell* cells = cellList_.begin();
   const std::int32_t count = cellList_.Length();
-  std::int32_t kept = 0;
-  std::int32_t runStart = 0;
-  for (std::int32_t i = 0; i < count; ++i) {
-    if (AdvanceCell(cells[i], dt, spin)) continue;
-    kept += CloseUp(cells, kept, runStart, i);
-    runStart = i + 1;
+  DeadCellDropper dropper(cellList_.begin());
+  std::int32_t sortedSurvivors = sortedCount_;
+  std::int32_t died[kStepBlock];
+  for (std::int32_t first = 0; first < count; first += kStepBlock) {
+    const std::int32_t deaths = StepBlock(first, std::min(count, first + kStepBlock), dt, spin, died);
+    for (std::int32_t k = 0; k < deaths; ++k) {
+      dropper.Drop(died[k]);
+      if (died[k] < sortedCount_) --sortedSurvivors;
+    }
   }
-  kept += CloseUp(cells, kept, runStart, count);
-  cellList_.Truncate(kept);
+  cellList_.Truncate(dropper.Finish(count));
+  sortedCount_ = sortedSurvivors;
 }
 
-void GlyphStreams::SortCells() { SortCellsByKey(cellList_); }
+// Whether a cell steps in a frame is a coin toss no branch predictor can
+// follow, so the block is walked twice: a clock pass with no branch on it
+// notes the cells that step (and the rarer ones whose table place runs out),
+// then only those are stepped. The table jumps come first, in list order: the
+// random draws keep their order, and a cell steps from its new place.
+std::int32_t GlyphStreams::StepBlock(std::int32_t first, std::int32_t end, float dt, bool spin, std::int32_t* died) {
+  GlyphCell* cells = cellList_.begin();
+  std::int32_t jumping[kStepBlock];
+  std::int32_t stepping[kStepBlock];
+  std::int32_t jumps = 0;
+  std::int32_t steps = 0;
+  for (std::int32_t i = first; i < end; ++i) {
+    GlyphCell& cell = cells[i];
+    cell.changeTimer -= dt;
+    jumping[jumps] = i;
+    jumps += cell.changeTimer < 0.0f ? 1 : 0;
+    cell.position.z += dt * cell.velocity.z;
+    if (spin) cell.angle += dt * cell.spinRate;
+    cell.stepClock += dt;
+    stepping[steps] = i;
+    steps += cell.stepClock > cell.stepInterval ? 1 : 0;
+  }
+  for (std::int32_t k = 0; k < jumps; ++k) JumpInTable(cells[jumping[k]]);
+  std::int32_t deaths = 0;
+  for (std::int32_t k = 0; k < steps; ++k) {
+    died[deaths] = stepping[k];
+    deaths += StepDueCell(cells[stepping[k]]) ? 0 : 1;
+  }
+  return deaths;
+}
 
-void SortCellsByKey(GrowArray<GlyphCell>& cells) {
-  const auto byKey = [](const GlyphCell& a, const GlyphCell& b) { return a.sortKey < b.sortKey; };
+void GlyphStreams::SortCells() {
+  SortCellsByKey(cellList_, sortedCount_, sortScratch_);
+  sortedCount_ = cellList_.Length();
+}
+
+void SortCellsByKey(GrowArray<GlyphCell>& cells, std::int32_t sortedPrefix, GrowArray<GlyphCell>& scratch) {
   GlyphCell* first = cells.begin();
   GlyphCell* last = cells.end();
-  GlyphCell* sortedEnd = std::is_sorted_until(first, last, byKey);
+  // Cells spawned since may happen to continue the order, so it is looked for
+  // from the last cell known to be in order on.
+  const std::int32_t lastKnown = std::max(0, std::min(sortedPrefix, cells.Length()) - 1);
+  GlyphCell* sortedEnd = std::is_sorted_until(first + lastKnown, last, ByKey);
   if (sortedEnd == last) return;
-  std::sort(sortedEnd, last, byKey);
-  std::inplace_merge(first, sortedEnd, last, byKey);
+  std::sort(sortedEnd, last, ByKey);
+  MergeSortedTail(first, sortedEnd, last, scratch);
 }

@@ -77,15 +77,17 @@ class GlyphStreams {
   std::int32_t MeshOf(const GlyphCell& cell) const;
 
  private:
-  // Steps one cell by dt, turning it when spin is set; false when it died.
-  bool AdvanceCell(GlyphCell& cell, float dt, bool spin);
+  // Advances cells [first, end), at most 256 of them, by dt; writes the
+  // indices of the cells that died, in list order, to died and returns how
+  // many there are.
+  std::int32_t StepBlock(std::int32_t first, std::int32_t end, float dt, bool spin, std::int32_t* died);
   // Moves the cell to a random place of the tables and sets its next jump.
   void JumpInTable(GlyphCell& cell);
   // One step down, to the next symbol.
   void TakeStep(GlyphCell& cell);
-  // After a cell's first step of a frame: false when it died, else the
-  // further steps its clock has gathered and the end-of-life fade.
-  bool FinishSteps(GlyphCell& cell);
+  // A cell whose clock has passed its interval: false when it died, else it
+  // took every step its clock has gathered and faded if near its end.
+  bool StepDueCell(GlyphCell& cell);
   std::uint8_t TableEntry(const GrowArray<std::uint8_t>& table, std::int32_t index) const;
 
   const EffectOptions& options_;
@@ -95,9 +97,14 @@ class GlyphStreams {
   GrowArray<GlyphCell> cellList_{kCellListGrowthStep};
   GrowArray<std::uint8_t> symbolTable_;
   GrowArray<std::uint8_t> meshTable_;
+  // The leading cells known to be in key order: the survivors of the last
+  // sort. Cells spawned since follow them.
+  std::int32_t sortedCount_ = 0;
+  GrowArray<GlyphCell> sortScratch_;  // the newly spawned cells while they are merged in
 };
 
-// Sorts cells by sort key, smallest first. The list is usually sorted except
-// for a tail of newly spawned cells, so the sorted prefix is kept and merged
-// with the sorted rest; the result is the same as a full sort.
-void SortCellsByKey(GrowArray<GlyphCell>& cells);
+// Sorts cells by sort key, smallest first, when the first sortedPrefix cells
+// are known to be in order: only the rest is sorted, then merged in (on equal
+// keys the cells in order come first), with scratch holding it meanwhile.
+// sortedPrefix 0 sorts any list.
+void SortCellsByKey(GrowArray<GlyphCell>& cells, std::int32_t sortedPrefix, GrowArray<GlyphCell>& scratch);
