@@ -43,7 +43,7 @@ float LengthSquared(const Vector3& v) { return v.x * v.x + v.y * v.y + v.z * v.z
 
 constexpr std::int32_t kStepBlock = 256;  // cells stepped at a time: their index lists fit on the stack
 
-bool ByKey(const GlyphCell& a, const GlyphCell& b) { return a.sortKey < b.sortKey; }
+constexpr auto ByKey = [](const GlyphCell& a, const GlyphCell& b) { return a.sortKey < b.sortKey; };
 
 std::size_t Bytes(std::ptrdiff_t cells) { return static_cast<std::size_t>(cells) * sizeof(GlyphCell); }
 
@@ -98,6 +98,46 @@ void MergeSortedTail(GlyphCell* first, GlyphCell* mid, GlyphCell* last, GrowArra
     frontEnd = after;
     *--out = tail[j];
   }
+}
+
+// Indices come as base place plus steps, nearly always below twice the
+// table's length: one conditional subtraction instead of a division.
+std::uint8_t TableEntry(const GrowArray<std::uint8_t>& table, std::int32_t index) {
+  const std::int32_t length = table.Length();
+  if (length == 0) return 0;
+  const auto unsignedIndex = static_cast<std::uint32_t>(index);
+  const auto unsignedLength = static_cast<std::uint32_t>(length);
+  if (unsignedIndex < 2 * unsignedLength) {
+    return table[static_cast<std::int32_t>(unsignedIndex >= unsignedLength ? unsignedIndex - unsignedLength : unsignedIndex)];
+  }
+  const std::int32_t at = index % length;
+  return table[at < 0 ? at + length : at];
+}
+
+// One step down, to the next symbol.
+void TakeStep(GlyphCell& cell, const GrowArray<std::uint8_t>& symbolTable) {
+  cell.stepClock -= cell.stepInterval;
+  cell.position.y += cell.stepDrop;
+  cell.delay -= 1;
+  cell.symbol = static_cast<std::int8_t>(TableEntry(symbolTable, cell.tableOffset + cell.stepCount));
+  cell.stepCount += 1;
+  cell.age += 1;
+}
+
+// A cell whose clock has passed its interval takes that step, then any
+// further ones its clock has gathered (a long frame), then fades if near its
+// end; false when it died. The fade is worked out for every cell and kept
+// only for those near their end: which cells those are is another coin toss.
+bool StepDueCell(GlyphCell& cell, const GrowArray<std::uint8_t>& symbolTable) {
+  do {
+    TakeStep(cell, symbolTable);
+    if (cell.age >= cell.lifetime) return false;
+  } while (cell.stepClock > cell.stepInterval);
+  const auto age = static_cast<float>(cell.age);
+  const auto lifetime = static_cast<float>(cell.lifetime);
+  const float faded = (1.0f - (age - kFadeStart * lifetime) / (kFadeSpan * lifetime)) * cell.baseAlpha;
+  cell.alpha = IsFading(cell) ? faded : cell.alpha;
+  return true;
 }
 
 void SetColor(GlyphCell& cell, const Vector3& color) {
@@ -209,20 +249,6 @@ void GlyphStreams::SpawnStream() {
   }
 }
 
-// Indices come as base place plus steps, nearly always below twice the
-// table's length: one conditional subtraction instead of a division.
-std::uint8_t GlyphStreams::TableEntry(const GrowArray<std::uint8_t>& table, std::int32_t index) const {
-  const std::int32_t length = table.Length();
-  if (length == 0) return 0;
-  const auto unsignedIndex = static_cast<std::uint32_t>(index);
-  const auto unsignedLength = static_cast<std::uint32_t>(length);
-  if (unsignedIndex < 2 * unsignedLength) {
-    return table[static_cast<std::int32_t>(unsignedIndex >= unsignedLength ? unsignedIndex - unsignedLength : unsignedIndex)];
-  }
-  const std::int32_t at = index % length;
-  return table[at < 0 ? at + length : at];
-}
-
 std::int32_t GlyphStreams::MeshOf(const GlyphCell& cell) const {
   return TableEntry(meshTable_, cell.tableOffset + cell.stepCount);
 }
@@ -230,30 +256,6 @@ std::int32_t GlyphStreams::MeshOf(const GlyphCell& cell) const {
 void GlyphStreams::JumpInTable(GlyphCell& cell) {
   cell.changeTimer = random_.RandomFloat(kChangeMin, kChangeMax);
   cell.tableOffset = random_.RandomInt(0, kTableSize);
-}
-
-void GlyphStreams::TakeStep(GlyphCell& cell) {
-  cell.stepClock -= cell.stepInterval;
-  cell.position.y += cell.stepDrop;
-  cell.delay -= 1;
-  cell.symbol = static_cast<std::int8_t>(TableEntry(symbolTable_, cell.tableOffset + cell.stepCount));
-  cell.stepCount += 1;
-  cell.age += 1;
-}
-
-// The step the clock pass found due, then any further ones the clock has
-// gathered (a long frame), then the end-of-life fade.
-bool GlyphStreams::StepDueCell(GlyphCell& cell) {
-  do {
-    TakeStep(cell);
-    if (cell.age >= cell.lifetime) return false;
-  } while (cell.stepClock > cell.stepInterval);
-  if (IsFading(cell)) {
-    const auto age = static_cast<float>(cell.age);
-    const auto lifetime = static_cast<float>(cell.lifetime);
-    cell.alpha = (1.0f - (age - kFadeStart * lifetime) / (kFadeSpan * lifetime)) * cell.baseAlpha;
-  }
-  return true;
 }
 
 void GlyphStreams::UpdateCells(float dt) {
@@ -287,32 +289,28 @@ void GlyphStreams::StepCells(float dt) {
 }
 
 // Whether a cell steps in a frame is a coin toss no branch predictor can
-// follow, so the block is walked twice: a clock pass with no branch on it
-// notes the cells that step (and the rarer ones whose table place runs out),
-// then only those are stepped. The table jumps come first, in list order: the
-// random draws keep their order, and a cell steps from its new place.
+// follow, so the block is walked twice: a clock pass with no such branch
+// notes the cells that step, then only those are stepped. Table jumps are
+// rare and stay in the clock pass, in list order, so the random draws keep
+// their order and a cell steps from its new place.
 std::int32_t GlyphStreams::StepBlock(std::int32_t first, std::int32_t end, float dt, bool spin, std::int32_t* died) {
   GlyphCell* cells = cellList_.begin();
-  std::int32_t jumping[kStepBlock];
   std::int32_t stepping[kStepBlock];
-  std::int32_t jumps = 0;
   std::int32_t steps = 0;
   for (std::int32_t i = first; i < end; ++i) {
     GlyphCell& cell = cells[i];
     cell.changeTimer -= dt;
-    jumping[jumps] = i;
-    jumps += cell.changeTimer < 0.0f ? 1 : 0;
+    if (cell.changeTimer < 0.0f) JumpInTable(cell);
     cell.position.z += dt * cell.velocity.z;
     if (spin) cell.angle += dt * cell.spinRate;
     cell.stepClock += dt;
     stepping[steps] = i;
     steps += cell.stepClock > cell.stepInterval ? 1 : 0;
   }
-  for (std::int32_t k = 0; k < jumps; ++k) JumpInTable(cells[jumping[k]]);
   std::int32_t deaths = 0;
   for (std::int32_t k = 0; k < steps; ++k) {
     died[deaths] = stepping[k];
-    deaths += StepDueCell(cells[stepping[k]]) ? 0 : 1;
+    deaths += StepDueCell(cells[stepping[k]], symbolTable_) ? 0 : 1;
   }
   return deaths;
 }

@@ -83,12 +83,6 @@ class GlyphStreams {
   std::int32_t StepBlock(std::int32_t first, std::int32_t end, float dt, bool spin, std::int32_t* died);
   // Moves the cell to a random place of the tables and sets its next jump.
   void JumpInTable(GlyphCell& cell);
-  // One step down, to the next symbol.
-  void TakeStep(GlyphCell& cell);
-  // A cell whose clock has passed its interval: false when it died, else it
-  // took every step its clock has gathered and faded if near its end.
-  bool StepDueCell(GlyphCell& cell);
-  std::uint8_t TableEntry(const GrowArray<std::uint8_t>& table, std::int32_t index) const;
 
   const EffectOptions& options_;
   const ColorVectors& colors_;
