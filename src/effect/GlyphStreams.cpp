@@ -42,11 +42,63 @@ bool IsFading(const GlyphCell& cell) {
 float LengthSquared(const Vector3& v) { return v.x * v.x + v.y * v.y + v.z * v.z; }
 
 constexpr std::int32_t kStepBlock = 256;  // cells stepped at a time: their index lists fit on the stack
-// A cell that died keeps its place until the sort, marked by this age: no
-// live cell has a negative one.
-constexpr std::int32_t kDeadAge = -1;
 
-bool IsDead(const GlyphCell& cell) { return cell.age == kDeadAge; }
+constexpr auto ByKey = [](const GlyphCell& a, const GlyphCell& b) { return a.sortKey < b.sortKey; };
+
+std::size_t Bytes(std::ptrdiff_t cells) { return static_cast<std::size_t>(cells) * sizeof(GlyphCell); }
+
+// Drops dead cells from a list walked in order: each run of survivors between
+// two dead cells closes up in one block move, the same as removing each dead
+// cell in turn.
+class DeadCellDropper {
+ public:
+  explicit DeadCellDropper(GlyphCell* cells) : cells_(cells) {}
+  // Cell i, beyond every cell dropped so far, is dead.
+  void Drop(std::int32_t i) {
+    CloseUpTo(i);
+    runStart_ = i + 1;
+  }
+  // Closes up the cells before end; returns how many survive.
+  std::int32_t Finish(std::int32_t end) {
+    CloseUpTo(end);
+    return kept_;
+  }
+
+ private:
+  void CloseUpTo(std::int32_t end) {
+    const std::int32_t run = end - runStart_;
+    if (run > 0 && kept_ != runStart_) std::memmove(cells_ + kept_, cells_ + runStart_, Bytes(run));
+    kept_ += run;
+  }
+
+  GlyphCell* cells_;
+  std::int32_t kept_ = 0;
+  std::int32_t runStart_ = 0;
+};
+
+// Merges the sorted cells [mid, last) into the sorted cells [first, mid) from
+// the back: each run of the front part moves up once, in one block move past
+// the tail cells that go before it, and front cells stay before tail cells of
+// an equal key, as in a stable merge. The tail waits in scratch; when scratch
+// cannot grow, the standard in-place merge does the same.
+void MergeSortedTail(GlyphCell* first, GlyphCell* mid, GlyphCell* last, GrowArray<GlyphCell>& scratch) {
+  const auto tailLength = static_cast<std::int32_t>(last - mid);
+  if (scratch.Capacity() < tailLength && !scratch.Reserve(tailLength)) {
+    std::inplace_merge(first, mid, last, ByKey);
+    return;
+  }
+  GlyphCell* tail = scratch.Data();
+  std::memcpy(tail, mid, Bytes(tailLength));
+  GlyphCell* frontEnd = mid;
+  GlyphCell* out = last;
+  for (std::int32_t j = tailLength - 1; j >= 0; --j) {
+    GlyphCell* after = std::upper_bound(first, frontEnd, tail[j], ByKey);
+    out -= frontEnd - after;
+    std::memmove(out, after, Bytes(frontEnd - after));
+    frontEnd = after;
+    *--out = tail[j];
+  }
+}
 
 // Indices come as base place plus steps, nearly always below twice the
 // table's length: one conditional subtraction instead of a division.
@@ -114,7 +166,6 @@ GlyphStreams::GlyphStreams(const EffectOptions& options, const ColorVectors& col
 
 void GlyphStreams::DeleteCells() {
   cellList_.Clear();
-  deadCells_.Truncate(0);
   sortedCount_ = 0;
 }
 
@@ -213,7 +264,6 @@ void GlyphStreams::UpdateCells(float dt) {
 }
 
 void GlyphStreams::StepCells(float dt) {
-  DropDeadCells();
   dt *= options_.fallSpeed;
 
   // The count is tested before each spawn, so a stream may take it past the
@@ -224,24 +274,18 @@ void GlyphStreams::StepCells(float dt) {
 
   const bool spin = options_.glyphRotation != 0;
   const std::int32_t count = cellList_.Length();
-  bool allNoted = true;
+  DeadCellDropper dropper(cellList_.begin());
+  std::int32_t sortedSurvivors = sortedCount_;
   std::int32_t died[kStepBlock];
   for (std::int32_t first = 0; first < count; first += kStepBlock) {
     const std::int32_t deaths = StepBlock(first, std::min(count, first + kStepBlock), dt, spin, died);
     for (std::int32_t k = 0; k < deaths; ++k) {
-      cellList_[died[k]].age = kDeadAge;
-      allNoted = deadCells_.Append(died[k]) && allNoted;
+      dropper.Drop(died[k]);
+      if (died[k] < sortedCount_) --sortedSurvivors;
     }
   }
-  if (!allNoted) DropDeadCells();
-}
-
-void GlyphStreams::DropDeadCells() {
-  if (deadCells_.IsEmpty()) return;
-  GlyphCell* first = cellList_.begin();
-  sortedCount_ -= static_cast<std::int32_t>(std::count_if(first, first + sortedCount_, IsDead));
-  cellList_.Truncate(static_cast<std::int32_t>(std::remove_if(first, cellList_.end(), IsDead) - first));
-  deadCells_.Truncate(0);
+  cellList_.Truncate(dropper.Finish(count));
+  sortedCount_ = sortedSurvivors;
 }
 
 // Whether a cell steps in a frame is a coin toss no branch predictor can
@@ -272,7 +316,18 @@ std::int32_t GlyphStreams::StepBlock(std::int32_t first, std::int32_t end, float
 }
 
 void GlyphStreams::SortCells() {
-  SortCellsByKey(cellList_, sortedCount_, deadCells_.Data(), deadCells_.Length(), mergeScratch_);
-  deadCells_.Truncate(0);
+  SortCellsByKey(cellList_, sortedCount_, sortScratch_);
   sortedCount_ = cellList_.Length();
+}
+
+void SortCellsByKey(GrowArray<GlyphCell>& cells, std::int32_t sortedPrefix, GrowArray<GlyphCell>& scratch) {
+  GlyphCell* first = cells.begin();
+  GlyphCell* last = cells.end();
+  // Cells spawned since may happen to continue the order, so it is looked for
+  // from the last cell known to be in order on.
+  const std::int32_t lastKnown = std::max(0, std::min(sortedPrefix, cells.Length()) - 1);
+  GlyphCell* sortedEnd = std::is_sorted_until(first + lastKnown, last, ByKey);
+  if (sortedEnd == last) return;
+  std::sort(sortedEnd, last, ByKey);
+  MergeSortedTail(first, sortedEnd, last, scratch);
 }

@@ -12,7 +12,6 @@
 #include <cstdint>
 
 #include "COMMON/GrowArray.h"
-#include "effect/CellListMerge.h"
 #include "effect/EffectOptions.h"
 #include "effect/GlyphCell.h"
 #include "effect/RandomGenerator.h"
@@ -64,16 +63,13 @@ class GlyphStreams {
   // Spawns up to 7 streams while the cell count is below the density, then
   // advances every cell by dt seconds (scaled by the fall speed), drops the
   // dead ones and sorts the list by sort key: StepCells, then SortCells.
-  // StepCells leaves the cells that died in the list, their age set to -1,
-  // and SortCells drops them in the same move as it merges the new cells in.
   void UpdateCells(float dt);
   void StepCells(float dt);
   void SortCells();
   // Deletes every cell.
   void DeleteCells();
 
-  // The cells by value, in one block; all live and in drawing order after an
-  // update.
+  // The live cells by value, in one block; in drawing order after an update.
   const GrowArray<GlyphCell>& Cells() const { return cellList_; }
   const GrowArray<std::uint8_t>& SymbolTable() const { return symbolTable_; }
   const GrowArray<std::uint8_t>& MeshTable() const { return meshTable_; }
@@ -87,9 +83,6 @@ class GlyphStreams {
   std::int32_t StepBlock(std::int32_t first, std::int32_t end, float dt, bool spin, std::int32_t* died);
   // Moves the cell to a random place of the tables and sets its next jump.
   void JumpInTable(GlyphCell& cell);
-  // Drops the cells that died since the last sort at once, keeping the order
-  // of the rest.
-  void DropDeadCells();
 
   const EffectOptions& options_;
   const ColorVectors& colors_;
@@ -99,10 +92,13 @@ class GlyphStreams {
   GrowArray<std::uint8_t> symbolTable_;
   GrowArray<std::uint8_t> meshTable_;
   // The leading cells known to be in key order: the survivors of the last
-  // sort, the dead among them included. Cells spawned since follow them.
+  // sort. Cells spawned since follow them.
   std::int32_t sortedCount_ = 0;
-  // The cells that died since the last sort, ascending: they stay in the
-  // list, so that the sort drops them in the same move as it merges.
-  GrowArray<std::int32_t> deadCells_{kCellListGrowthStep};
-  CellMergeScratch mergeScratch_;
+  GrowArray<GlyphCell> sortScratch_;  // the newly spawned cells while they are merged in
 };
+
+// Sorts cells by sort key, smallest first, when the first sortedPrefix cells
+// are known to be in order: only the rest is sorted, then merged in (on equal
+// keys the cells in order come first), with scratch holding it meanwhile.
+// sortedPrefix 0 sorts any list.
+void SortCellsByKey(GrowArray<GlyphCell>& cells, std::int32_t sortedPrefix, GrowArray<GlyphCell>& scratch);

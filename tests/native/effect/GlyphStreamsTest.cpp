@@ -385,8 +385,8 @@ TEST(SortCells, SortsAnyOrderAndKeepsASortedPrefix) {
     keys.insert(cell.sortKey);
     ASSERT_TRUE(list.Append(cell));
   }
-  CellMergeScratch scratch;
-  SortCellsByKey(list, 0, nullptr, 0, scratch);
+  GrowArray<GlyphCell> scratch;
+  SortCellsByKey(list, 0, scratch);
   ASSERT_EQ(list.Length(), 500);
   for (std::int32_t i = 1; i < list.Length(); ++i) EXPECT_LE(list[i - 1].sortKey, list[i].sortKey);
   std::multiset<float> sorted;
