@@ -126,17 +126,17 @@ void TakeStep(GlyphCell& cell, const GrowArray<std::uint8_t>& symbolTable) {
 
 // A cell whose clock has passed its interval takes that step, then any
 // further ones its clock has gathered (a long frame), then fades if near its
-// end; false when it died. The fade is worked out for every cell and kept
-// only for those near their end: which cells those are is another coin toss.
+// end; false when it died.
 bool StepDueCell(GlyphCell& cell, const GrowArray<std::uint8_t>& symbolTable) {
   do {
     TakeStep(cell, symbolTable);
     if (cell.age >= cell.lifetime) return false;
   } while (cell.stepClock > cell.stepInterval);
-  const auto age = static_cast<float>(cell.age);
-  const auto lifetime = static_cast<float>(cell.lifetime);
-  const float faded = (1.0f - (age - kFadeStart * lifetime) / (kFadeSpan * lifetime)) * cell.baseAlpha;
-  cell.alpha = IsFading(cell) ? faded : cell.alpha;
+  if (IsFading(cell)) {
+    const auto age = static_cast<float>(cell.age);
+    const auto lifetime = static_cast<float>(cell.lifetime);
+    cell.alpha = (1.0f - (age - kFadeStart * lifetime) / (kFadeSpan * lifetime)) * cell.baseAlpha;
+  }
   return true;
 }
 
