@@ -29,7 +29,7 @@ void BM_UpdateCellsAtDefaultDensity(benchmark::State& state) {
   }
   state.counters["cells"] = static_cast<double>(streams.Cells().Length());
 }
-BENCHMARK(BM_UpdateCellsAtDefaultDensity)->Arg(10000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_UpdateCellsAtDefaultDensity)->Arg(1000)->Arg(3000)->Arg(10000)->Arg(30000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

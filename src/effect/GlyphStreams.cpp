@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "effect/CharacterSets.h"
 
@@ -33,7 +34,111 @@ constexpr float kFadeStart = 0.9f, kFadeSpan = 0.1f;
 
 std::int32_t Percent(RandomGenerator& random) { return random.RandomInt(0, 100); }
 
+// The last tenth of a cell's life, in which each step dims it.
+bool IsFading(const GlyphCell& cell) {
+  return static_cast<float>(cell.age) > kFadeStart * static_cast<float>(cell.lifetime);
+}
+
 float LengthSquared(const Vector3& v) { return v.x * v.x + v.y * v.y + v.z * v.z; }
+
+constexpr std::int32_t kStepBlock = 256;  // cells stepped at a time: their index lists fit on the stack
+
+constexpr auto ByKey = [](const GlyphCell& a, const GlyphCell& b) { return a.sortKey < b.sortKey; };
+
+std::size_t Bytes(std::ptrdiff_t cells) { return static_cast<std::size_t>(cells) * sizeof(GlyphCell); }
+
+// Drops dead cells from a list walked in order: each run of survivors between
+// two dead cells closes up in one block move, the same as removing each dead
+// cell in turn.
+class DeadCellDropper {
+ public:
+  explicit DeadCellDropper(GlyphCell* cells) : cells_(cells) {}
+  // Cell i, beyond every cell dropped so far, is dead.
+  void Drop(std::int32_t i) {
+    CloseUpTo(i);
+    runStart_ = i + 1;
+  }
+  // Closes up the cells before end; returns how many survive.
+  std::int32_t Finish(std::int32_t end) {
+    CloseUpTo(end);
+    return kept_;
+  }
+
+ private:
+  void CloseUpTo(std::int32_t end) {
+    const std::int32_t run = end - runStart_;
+    if (run > 0 && kept_ != runStart_) std::memmove(cells_ + kept_, cells_ + runStart_, Bytes(run));
+    kept_ += run;
+  }
+
+  GlyphCell* cells_;
+  std::int32_t kept_ = 0;
+  std::int32_t runStart_ = 0;
+};
+
+// Merges the sorted cells [mid, last) into the sorted cells [first, mid) from
+// the back: each run of the front part moves up once, in one block move past
+// the tail cells that go before it, and front cells stay before tail cells of
+// an equal key, as in a stable merge. The tail waits in scratch; when scratch
+// cannot grow, the standard in-place merge does the same.
+void MergeSortedTail(GlyphCell* first, GlyphCell* mid, GlyphCell* last, GrowArray<GlyphCell>& scratch) {
+  const auto tailLength = static_cast<std::int32_t>(last - mid);
+  if (scratch.Capacity() < tailLength && !scratch.Reserve(tailLength)) {
+    std::inplace_merge(first, mid, last, ByKey);
+    return;
+  }
+  GlyphCell* tail = scratch.Data();
+  std::memcpy(tail, mid, Bytes(tailLength));
+  GlyphCell* frontEnd = mid;
+  GlyphCell* out = last;
+  for (std::int32_t j = tailLength - 1; j >= 0; --j) {
+    GlyphCell* after = std::upper_bound(first, frontEnd, tail[j], ByKey);
+    out -= frontEnd - after;
+    std::memmove(out, after, Bytes(frontEnd - after));
+    frontEnd = after;
+    *--out = tail[j];
+  }
+}
+
+// Indices come as base place plus steps, nearly always below twice the
+// table's length: one conditional subtraction instead of a division.
+std::uint8_t TableEntry(const GrowArray<std::uint8_t>& table, std::int32_t index) {
+  const std::int32_t length = table.Length();
+  if (length == 0) return 0;
+  const auto unsignedIndex = static_cast<std::uint32_t>(index);
+  const auto unsignedLength = static_cast<std::uint32_t>(length);
+  if (unsignedIndex < 2 * unsignedLength) {
+    return table[static_cast<std::int32_t>(unsignedIndex >= unsignedLength ? unsignedIndex - unsignedLength : unsignedIndex)];
+  }
+  const std::int32_t at = index % length;
+  return table[at < 0 ? at + length : at];
+}
+
+// One step down, to the next symbol.
+void TakeStep(GlyphCell& cell, const GrowArray<std::uint8_t>& symbolTable) {
+  cell.stepClock -= cell.stepInterval;
+  cell.position.y += cell.stepDrop;
+  cell.delay -= 1;
+  cell.symbol = static_cast<std::int8_t>(TableEntry(symbolTable, cell.tableOffset + cell.stepCount));
+  cell.stepCount += 1;
+  cell.age += 1;
+}
+
+// A cell whose clock has passed its interval takes that step, then any
+// further ones its clock has gathered (a long frame), then fades if near its
+// end; false when it died.
+bool StepDueCell(GlyphCell& cell, const GrowArray<std::uint8_t>& symbolTable) {
+  do {
+    TakeStep(cell, symbolTable);
+    if (cell.age >= cell.lifetime) return false;
+  } while (cell.stepClock > cell.stepInterval);
+  if (IsFading(cell)) {
+    const auto age = static_cast<float>(cell.age);
+    const auto lifetime = static_cast<float>(cell.lifetime);
+    cell.alpha = (1.0f - (age - kFadeStart * lifetime) / (kFadeSpan * lifetime)) * cell.baseAlpha;
+  }
+  return true;
+}
 
 void SetColor(GlyphCell& cell, const Vector3& color) {
   cell.color[0] = color.x;
@@ -59,7 +164,10 @@ StreamGeometry ComputeStreamGeometry(float z, float camZ, float stepSize) {
 GlyphStreams::GlyphStreams(const EffectOptions& options, const ColorVectors& colors, RandomGenerator& random)
     : options_(options), colors_(colors), random_(random) {}
 
-void GlyphStreams::DeleteCells() { cellList_.Clear(); }
+void GlyphStreams::DeleteCells() {
+  cellList_.Clear();
+  sortedCount_ = 0;
+}
 
 bool GlyphStreams::BuildTables(std::int32_t meshCount) {
   if (!symbolTable_.Resize(kTableSize) || !meshTable_.Resize(kTableSize)) return false;
@@ -141,44 +249,13 @@ void GlyphStreams::SpawnStream() {
   }
 }
 
-std::uint8_t GlyphStreams::TableEntry(const GrowArray<std::uint8_t>& table, std::int32_t index) const {
-  if (table.IsEmpty()) return 0;
-  const std::int32_t at = index % table.Length();
-  return table[at < 0 ? at + table.Length() : at];
-}
-
 std::int32_t GlyphStreams::MeshOf(const GlyphCell& cell) const {
   return TableEntry(meshTable_, cell.tableOffset + cell.stepCount);
 }
 
-bool GlyphStreams::AdvanceCell(GlyphCell& cell, float dt) {
-  cell.changeTimer -= dt;
-  if (cell.changeTimer < 0.0f) {
-    cell.changeTimer = random_.RandomFloat(kChangeMin, kChangeMax);
-    cell.tableOffset = random_.RandomInt(0, kTableSize);
-  }
-  cell.position.z += dt * cell.velocity.z;
-  if (options_.glyphRotation != 0) cell.angle += dt * cell.spinRate;
-
-  bool stepped = false;
-  cell.stepClock += dt;
-  while (cell.stepClock > cell.stepInterval) {
-    cell.stepClock -= cell.stepInterval;
-    cell.position.y += cell.stepDrop;
-    cell.delay -= 1;
-    cell.symbol = static_cast<std::int8_t>(TableEntry(symbolTable_, cell.tableOffset + cell.stepCount));
-    cell.stepCount += 1;
-    cell.age += 1;
-    if (cell.age >= cell.lifetime) return false;
-    stepped = true;
-  }
-
-  const auto age = static_cast<float>(cell.age);
-  const auto lifetime = static_cast<float>(cell.lifetime);
-  if (stepped && age > kFadeStart * lifetime) {
-    cell.alpha = (1.0f - (age - kFadeStart * lifetime) / (kFadeSpan * lifetime)) * cell.baseAlpha;
-  }
-  return true;
+void GlyphStreams::JumpInTable(GlyphCell& cell) {
+  cell.changeTimer = random_.RandomFloat(kChangeMin, kChangeMax);
+  cell.tableOffset = random_.RandomInt(0, kTableSize);
 }
 
 void GlyphStreams::UpdateCells(float dt) {
@@ -195,25 +272,62 @@ void GlyphStreams::StepCells(float dt) {
     SpawnStream();
   }
 
-  // Dead cells are dropped while walking, and the survivors close up in
-  // order: the same as removing each in turn, in one pass.
-  std::int32_t kept = 0;
-  for (std::int32_t i = 0; i < cellList_.Length(); ++i) {
-    if (!AdvanceCell(cellList_[i], dt)) continue;
-    if (kept != i) cellList_[kept] = cellList_[i];
-    ++kept;
+  const bool spin = options_.glyphRotation != 0;
+  const std::int32_t count = cellList_.Length();
+  DeadCellDropper dropper(cellList_.begin());
+  std::int32_t sortedSurvivors = sortedCount_;
+  std::int32_t died[kStepBlock];
+  for (std::int32_t first = 0; first < count; first += kStepBlock) {
+    const std::int32_t deaths = StepBlock(first, std::min(count, first + kStepBlock), dt, spin, died);
+    for (std::int32_t k = 0; k < deaths; ++k) {
+      dropper.Drop(died[k]);
+      if (died[k] < sortedCount_) --sortedSurvivors;
+    }
   }
-  cellList_.Truncate(kept);
+  cellList_.Truncate(dropper.Finish(count));
+  sortedCount_ = sortedSurvivors;
 }
 
-void GlyphStreams::SortCells() { SortCellsByKey(cellList_); }
+// Whether a cell steps in a frame is a coin toss no branch predictor can
+// follow, so the block is walked twice: a clock pass with no such branch
+// notes the cells that step, then only those are stepped. Table jumps are
+// rare and stay in the clock pass, in list order, so the random draws keep
+// their order and a cell steps from its new place.
+std::int32_t GlyphStreams::StepBlock(std::int32_t first, std::int32_t end, float dt, bool spin, std::int32_t* died) {
+  GlyphCell* cells = cellList_.begin();
+  std::int32_t stepping[kStepBlock];
+  std::int32_t steps = 0;
+  for (std::int32_t i = first; i < end; ++i) {
+    GlyphCell& cell = cells[i];
+    cell.changeTimer -= dt;
+    if (cell.changeTimer < 0.0f) JumpInTable(cell);
+    cell.position.z += dt * cell.velocity.z;
+    if (spin) cell.angle += dt * cell.spinRate;
+    cell.stepClock += dt;
+    stepping[steps] = i;
+    steps += cell.stepClock > cell.stepInterval ? 1 : 0;
+  }
+  std::int32_t deaths = 0;
+  for (std::int32_t k = 0; k < steps; ++k) {
+    died[deaths] = stepping[k];
+    deaths += StepDueCell(cells[stepping[k]], symbolTable_) ? 0 : 1;
+  }
+  return deaths;
+}
 
-void SortCellsByKey(GrowArray<GlyphCell>& cells) {
-  const auto byKey = [](const GlyphCell& a, const GlyphCell& b) { return a.sortKey < b.sortKey; };
+void GlyphStreams::SortCells() {
+  SortCellsByKey(cellList_, sortedCount_, sortScratch_);
+  sortedCount_ = cellList_.Length();
+}
+
+void SortCellsByKey(GrowArray<GlyphCell>& cells, std::int32_t sortedPrefix, GrowArray<GlyphCell>& scratch) {
   GlyphCell* first = cells.begin();
   GlyphCell* last = cells.end();
-  GlyphCell* sortedEnd = std::is_sorted_until(first, last, byKey);
+  // Cells spawned since may happen to continue the order, so it is looked for
+  // from the last cell known to be in order on.
+  const std::int32_t lastKnown = std::max(0, std::min(sortedPrefix, cells.Length()) - 1);
+  GlyphCell* sortedEnd = std::is_sorted_until(first + lastKnown, last, ByKey);
   if (sortedEnd == last) return;
-  std::sort(sortedEnd, last, byKey);
-  std::inplace_merge(first, sortedEnd, last, byKey);
+  std::sort(sortedEnd, last, ByKey);
+  MergeSortedTail(first, sortedEnd, last, scratch);
 }

@@ -77,9 +77,12 @@ class GlyphStreams {
   std::int32_t MeshOf(const GlyphCell& cell) const;
 
  private:
-  // Steps one cell by dt; false when it died.
-  bool AdvanceCell(GlyphCell& cell, float dt);
-  std::uint8_t TableEntry(const GrowArray<std::uint8_t>& table, std::int32_t index) const;
+  // Advances cells [first, end), at most 256 of them, by dt; writes the
+  // indices of the cells that died, in list order, to died and returns how
+  // many there are.
+  std::int32_t StepBlock(std::int32_t first, std::int32_t end, float dt, bool spin, std::int32_t* died);
+  // Moves the cell to a random place of the tables and sets its next jump.
+  void JumpInTable(GlyphCell& cell);
 
   const EffectOptions& options_;
   const ColorVectors& colors_;
@@ -88,9 +91,14 @@ class GlyphStreams {
   GrowArray<GlyphCell> cellList_{kCellListGrowthStep};
   GrowArray<std::uint8_t> symbolTable_;
   GrowArray<std::uint8_t> meshTable_;
+  // The leading cells known to be in key order: the survivors of the last
+  // sort. Cells spawned since follow them.
+  std::int32_t sortedCount_ = 0;
+  GrowArray<GlyphCell> sortScratch_;  // the newly spawned cells while they are merged in
 };
 
-// Sorts cells by sort key, smallest first. The list is usually sorted except
-// for a tail of newly spawned cells, so the sorted prefix is kept and merged
-// with the sorted rest; the result is the same as a full sort.
-void SortCellsByKey(GrowArray<GlyphCell>& cells);
+// Sorts cells by sort key, smallest first, when the first sortedPrefix cells
+// are known to be in order: only the rest is sorted, then merged in (on equal
+// keys the cells in order come first), with scratch holding it meanwhile.
+// sortedPrefix 0 sorts any list.
+void SortCellsByKey(GrowArray<GlyphCell>& cells, std::int32_t sortedPrefix, GrowArray<GlyphCell>& scratch);

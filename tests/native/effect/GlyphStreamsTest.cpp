@@ -385,7 +385,8 @@ TEST(SortCells, SortsAnyOrderAndKeepsASortedPrefix) {
     keys.insert(cell.sortKey);
     ASSERT_TRUE(list.Append(cell));
   }
-  SortCellsByKey(list);
+  GrowArray<GlyphCell> scratch;
+  SortCellsByKey(list, 0, scratch);
   ASSERT_EQ(list.Length(), 500);
   for (std::int32_t i = 1; i < list.Length(); ++i) EXPECT_LE(list[i - 1].sortKey, list[i].sortKey);
   std::multiset<float> sorted;
@@ -397,6 +398,61 @@ TEST(SortCells, SortsAnyOrderAndKeepsASortedPrefix) {
   }
   EXPECT_EQ(sorted, keys);
   EXPECT_EQ(identities.size(), 500u);
+}
+
+// Fills list with cells of the given keys, numbered in list order (in
+// lifetime) so that a test sees where each cell went.
+void FillKeyed(GrowArray<GlyphCell>& list, const std::vector<float>& keys) {
+  for (std::size_t i = 0; i < keys.size(); ++i) {
+    GlyphCell cell;
+    cell.sortKey = keys[i];
+    cell.lifetime = static_cast<std::int32_t>(i);
+    EXPECT_TRUE(list.Append(cell));
+  }
+}
+
+// The plain sort the known prefix must agree with: the list sorted from where
+// its order ends, then merged in place.
+std::vector<std::int32_t> PlainSortOrder(const std::vector<float>& keys) {
+  GrowArray<GlyphCell> list;
+  FillKeyed(list, keys);
+  std::vector<GlyphCell> cells(list.begin(), list.end());
+  const auto byKey = [](const GlyphCell& a, const GlyphCell& b) { return a.sortKey < b.sortKey; };
+  const auto sortedEnd = std::is_sorted_until(cells.begin(), cells.end(), byKey);
+  std::sort(sortedEnd, cells.end(), byKey);
+  std::inplace_merge(cells.begin(), sortedEnd, cells.end(), byKey);
+  std::vector<std::int32_t> order;
+  for (const GlyphCell& cell : cells) order.push_back(cell.lifetime);
+  return order;
+}
+
+TEST(SortCells, AKnownSortedPrefixGivesThePlainSortsOrder) {
+  struct Case {
+    const char* name;
+    std::vector<float> keys;
+    std::int32_t known;  // leading cells the caller knows to be in order
+  };
+  const Case cases[] = {
+      {"empty list", {}, 0},
+      {"only known cells", {1, 2, 3}, 3},
+      {"nothing known", {5, 1, 3, 1, 4}, 0},
+      {"new cells that continue the order", {1, 2, 3, 3, 4, 9}, 3},
+      {"new cells that continue it for a while", {1, 2, 3, 4, 5, 0, 2}, 3},
+      {"new cells tied with known ones go after them", {1, 2, 2, 3, 2, 3, 1, 2}, 4},
+      {"every new cell goes first", {5, 6, 7, 1, 2, 0}, 3},
+      {"every new cell goes last", {1, 2, 9, 8, 7}, 2},
+      {"new cells tied among themselves", {4, 8, 6, 6, 1, 6}, 2},
+      {"fewer cells known than are in order", {1, 2, 3, 4, 0}, 1},
+  };
+  for (const Case& c : cases) {
+    GrowArray<GlyphCell> list;
+    FillKeyed(list, c.keys);
+    GrowArray<GlyphCell> scratch;
+    SortCellsByKey(list, c.known, scratch);
+    std::vector<std::int32_t> order;
+    for (const GlyphCell& cell : list) order.push_back(cell.lifetime);
+    EXPECT_EQ(order, PlainSortOrder(c.keys)) << c.name;
+  }
 }
 
 TEST(RandomGenerator, RangesAndReplay) {
