@@ -1,13 +1,13 @@
-// One frame of the stream model at the default density: spawning, stepping,
-// fading and dying of about 10000 cells, then the sort. Run it on an optimised
-// build: build/<tree>/bench/effect/effect_bench
+// One frame of the stream model at a density (10,000 is the default):
+// spawning, stepping, fading and dying of that many cells, then the sort. Run
+// it on an optimised build: build/<tree>/bench/effect/effect_bench
 #include <benchmark/benchmark.h>
 
 #include "effect/GlyphStreams.h"
 
 namespace {
 
-void BM_UpdateCellsAtDefaultDensity(benchmark::State& state) {
+void BM_UpdateCellsAtDensity(benchmark::State& state) {
   EffectOptions options;
   SetEffectDefaults(options);
   options.density = static_cast<std::int32_t>(state.range(0));
@@ -29,7 +29,7 @@ void BM_UpdateCellsAtDefaultDensity(benchmark::State& state) {
   }
   state.counters["cells"] = static_cast<double>(streams.Cells().Length());
 }
-BENCHMARK(BM_UpdateCellsAtDefaultDensity)->Arg(1000)->Arg(3000)->Arg(10000)->Arg(30000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_UpdateCellsAtDensity)->Arg(1000)->Arg(3000)->Arg(10000)->Arg(30000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
