@@ -83,7 +83,7 @@ class DeadCellDropper {
 // cannot grow, the standard in-place merge does the same.
 void MergeSortedTail(GlyphCell* first, GlyphCell* mid, GlyphCell* last, GrowArray<GlyphCell>& scratch) {
   const auto tailLength = static_cast<std::int32_t>(last - mid);
-  if (scratch.Capacity() < tailLength && !scratch.Reserve(tailLength)) {
+  if ((scratch.Capacity() < tailLength && !scratch.Reserve(tailLength)) || !scratch.SetLength(tailLength)) {
     std::inplace_merge(first, mid, last, ByKey);
     return;
   }
