@@ -19,7 +19,16 @@ run_tree() {
   total=$(sed -E 's/.* out of ([0-9]+).*/\1/' <<<"$line")
   bad=$(sed -E 's/.* ([0-9]+) tests failed.*/\1/' <<<"$line")
   passed=$((passed + total - bad)); failed=$((failed + bad))
-  [ "$bad" -eq 0 ] || sed -n '/The following tests FAILED/,$p' "$log"
+  [ "$bad" -eq 0 ] || { sed -n '/The following tests FAILED/,$p' "$log"; failure_output "$log"; }
+}
+# What each failed test printed (ctest --output-on-failure puts it after the
+# test's result line), its last lines, so that a CI log says why.
+failure_output() {
+  awk 'function flush(i) { for (i = n > 40 ? n - 40 : 0; i < n; i++) print "  | " tail[i % 40]; n = 0 }
+       /^ *[0-9]+\/[0-9]+ Test +#[0-9]+: / || /The following tests FAILED/ {
+         flush(); keep = /\*\*\*(Failed|Timeout|Exception)/; if (keep) { gsub(/\.\.+/, " "); print "  " $0 }; next }
+       keep { tail[n++ % 40] = $0 }
+       END { flush() }' "$1"
 }
 run_tree native "${DRZ_JOBS:-$(nproc)}"
 run_tree win "${DRZ_WIN_JOBS:-6}"
