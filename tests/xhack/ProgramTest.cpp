@@ -54,15 +54,19 @@ constexpr double kMessageBright = 0.08;
 
 double Seconds(std::chrono::steady_clock::duration d) { return std::chrono::duration<double>(d).count(); }
 
-// SIGTERM ends the program cleanly (exit status 0) within a second.
+// The program ends with exit status 0 within the given seconds.
+void ExpectCleanExit(ChildProcess& program, double seconds) {
+  const std::optional<int> status = program.WaitForExit(seconds);
+  ASSERT_TRUE(status.has_value()) << "still running after " << seconds << " s";
+  EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 0) << "wait status " << *status << "\n" << program.Stderr();
+}
+
+// SIGTERM ends the program cleanly within a second.
 void ExpectCleanStopOnSigterm(ChildProcess& program) {
   const auto sent = std::chrono::steady_clock::now();
   program.Signal(SIGTERM);
-  const std::optional<int> status = program.WaitForExit(kStopSeconds + 5.0);
-  const double took = Seconds(std::chrono::steady_clock::now() - sent);
-  ASSERT_TRUE(status.has_value()) << "still running 6 s after SIGTERM";
-  EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 0) << "wait status " << *status << "\n" << program.Stderr();
-  EXPECT_LT(took, kStopSeconds);
+  ExpectCleanExit(program, kStopSeconds + 5.0);
+  EXPECT_LT(Seconds(std::chrono::steady_clock::now() - sent), kStopSeconds);
 }
 
 Window MakeWindow(Display* display, unsigned width, unsigned height) {
@@ -92,9 +96,7 @@ TEST(DrizzletWindow, OpensItsOwnWindowDrawsAndClosesOnTheWindowManagersClose) {
   close.xclient.data.l[0] = static_cast<long>(XInternAtom(display, "WM_DELETE_WINDOW", False));
   XSendEvent(display, window, False, NoEventMask, &close);
   XSync(display, False);
-  const std::optional<int> status = program.WaitForExit(10.0);
-  ASSERT_TRUE(status.has_value());
-  EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 0) << program.Stderr();
+  ExpectCleanExit(program, 10.0);
 }
 
 TEST(DrizzletWindow, DrawsIntoAGivenWindowFollowsItsSizeRedrawsWhatWasCoveredAndStopsOnSigterm) {
@@ -128,9 +130,7 @@ TEST(DrizzletWindow, StopsCleanlyOnSigint) {
   ASSERT_TRUE(WaitFor([&] { return ShowsScene(server.Get(), window, 0, 0, 200, 150); }, kStartSeconds));
   // At one frame per second the signal comes in the middle of a wait.
   program.Signal(SIGINT);
-  const std::optional<int> status = program.WaitForExit(kStopSeconds + 5.0);
-  ASSERT_TRUE(status.has_value());
-  EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 0) << program.Stderr();
+  ExpectCleanExit(program, kStopSeconds + 5.0);
 }
 
 // A desktop that draws its background into a virtual root (a top-level
@@ -184,10 +184,8 @@ TEST(DrizzletSanitized, HalfAMinuteAtTheDefaultsEndsWithoutAFinding) {
       << program.Stderr();
   EXPECT_FALSE(WaitFor([&] { return !program.Running(); }, 30.0)) << program.Stderr();
   program.Signal(SIGTERM);
-  const std::optional<int> status = program.WaitForExit(60.0);
-  ASSERT_TRUE(status.has_value());
+  ExpectCleanExit(program, 60.0);
   const std::string text = program.Stderr();
-  EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 0) << text;
   EXPECT_EQ(text.find("Sanitizer"), std::string::npos) << text;
   EXPECT_EQ(text.find("runtime error"), std::string::npos) << text;
   EXPECT_NE(text.find("frames per second"), std::string::npos) << text;
