@@ -65,7 +65,7 @@ void ExpectCleanExit(ChildProcess& program, double seconds) {
 void ExpectCleanStopOnSigterm(ChildProcess& program) {
   const auto sent = std::chrono::steady_clock::now();
   program.Signal(SIGTERM);
-  ExpectCleanExit(program, kStopSeconds + 5.0);
+  ASSERT_NO_FATAL_FAILURE(ExpectCleanExit(program, kStopSeconds + 5.0));
   EXPECT_LT(Seconds(std::chrono::steady_clock::now() - sent), kStopSeconds);
 }
 
@@ -184,7 +184,7 @@ TEST(DrizzletSanitized, HalfAMinuteAtTheDefaultsEndsWithoutAFinding) {
       << program.Stderr();
   EXPECT_FALSE(WaitFor([&] { return !program.Running(); }, 30.0)) << program.Stderr();
   program.Signal(SIGTERM);
-  ExpectCleanExit(program, 60.0);
+  ASSERT_NO_FATAL_FAILURE(ExpectCleanExit(program, 60.0));
   const std::string text = program.Stderr();
   EXPECT_EQ(text.find("Sanitizer"), std::string::npos) << text;
   EXPECT_EQ(text.find("runtime error"), std::string::npos) << text;
