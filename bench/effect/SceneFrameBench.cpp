@@ -1,70 +1,78 @@
-// The real frame of the glyph rain, natively: a seeded scene at a given size
-// and density drawn into a window of a private Xvfb with Mesa's OpenGL (the
-// software renderer, as under Wine on the test display) for a fixed number
-// of frames. It prints the frame rate, the rate of a frame that only clears
-// and swaps on the same window (the floor) and the ratio of the two, the
-// cost per visible cell above the floor, and, with --parts, the time of each
-// part of the frame, each part ended by glFinish so that the drawing it
-// queued is charged to it. --pace=30 runs the loop paced as the saver does
-// and prints the processor time the whole process used (the renderer's
-// threads included). --checksum prints a hash of the last picture, the same
-// before and after a change that must not alter what is drawn; --picture
-// writes it. Under callgrind (LP_NUM_THREADS=0 keeps the rasteriser on the
-// one thread it follows) the measured frames and the floor are dumped as
-// profiles of their own, for instruction counts the machine's load does
-// not change.
+// The real frame of the glyph rain, natively, as the Linux program runs it:
+// its flag parser, its window (the root window of a private Xvfb of the
+// given size, as under XScreenSaver), its OpenGL context, its rain and its
+// frame loop, with Mesa's software renderer, as under Wine on the test
+// display. A seeded rain on a clock that moves a fixed time per frame is
+// drawn for a fixed number of frames. It prints the frame rate, the rate of
+// a frame that only clears and presents on the same window (the floor) and
+// the ratio of the two, the cost per visible cell above the floor, and, with
+// --parts, the time of each part of the frame, each part ended by glFinish
+// so that the drawing it queued is charged to it. With the program's
+// -frame-rate the loop is paced as the program paces it, and the processor
+// time the whole process used (the renderer's threads included) tells what
+// a paced picture costs. --checksum prints a hash of the last picture, the
+// same before and after a change that must not alter what is drawn;
+// --picture writes it. Under callgrind (LP_NUM_THREADS=0 keeps the
+// rasteriser on the one thread it follows) the measured frames and the
+// floor are dumped as profiles of their own, for instruction counts the
+// machine's load does not change.
 //
 //   build/release/bench/effect/scene_bench [--width=1920] [--height=1080]
-//       [--density=10000] [--frames=300] [--glyph3d=1] [--sparks=1]
-//       [--noise=1] [--lines=1] [--rotation=0] [--dt=0.016667] [--seed=N] [--depth-bits=24]
-//       [--parts] [--pace=FPS] [--checksum] [--picture=last.ppm]
+//       [--frames=300] [--warmup=30] [--dt=0.016667] [--parts] [--checksum]
+//       [--picture=last.ppm] [drizzlet's flags: -density 10000 -3d on ...]
+// drizzlet's flags default to its own defaults, except -seed 20261222 and
+// -frame-rate 0 (no limit).
 #include <GL/gl.h>
 #include <time.h>
 #include <valgrind/callgrind.h>
 
 #include <array>
+#include <cerrno>
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
-#include "GlxWindow.h"
 #include "assets/PrimitiveKind.h"
-#include "effect/GlyphRainScene.h"
-#include "effect/SceneAssets.h"
+#include "saver/Stopwatch.h"
 #include "support/FakeClock.h"
-#include "support/LinkedArt.h"
 #include "x11/PrivateDisplay.h"
+#include "xhack/CommandLine.h"
+#include "xhack/FrameLoop.h"
+#include "xhack/GlxContext.h"
+#include "xhack/GlxStart.h"
+#include "xhack/RainPicture.h"
+#include "xhack/StopSignals.h"
+#include "xhack/TargetWindow.h"
+#include "xhack/XDisplay.h"
 
 namespace {
+
+constexpr int kBadArguments = 2;
 
 struct BenchOptions {
   int width = 1920;
   int height = 1080;
-  int density = 10000;
   int frames = 300;
   int warmupFrames = 30;
-  int glyph3D = Glyph3DEnabled;
-  int sparks = 1;
-  int noise = 1;
-  int lines = 1;
-  int rotation = 0;
-  int depthBits = 24;  // of the window's visual; 0 for none
   double dt = 1.0 / 60.0;  // simulated seconds per frame
-  std::uint32_t seed = 20261222;
   bool parts = false;
-  double pace = 0;  // frames per second; 0 = as fast as it goes
   bool checksum = false;
-  std::string picture;  // where the last picture is written, as PPM
+  std::string picture;             // where the last picture is written, as PPM
+  std::vector<const char*> rain;   // drizzlet's flags
 };
 
+// The bench's own flags as --name=value, or --name alone for a switch.
 bool ReadOption(const char* arg, const char* name, std::string& value) {
   const std::size_t n = std::strlen(name);
   if (std::strncmp(arg, name, n) != 0) return false;
   if (arg[n] == '\0') {
-    value = "1";
+    value.clear();
     return true;
   }
   if (arg[n] != '=') return false;
@@ -72,117 +80,118 @@ bool ReadOption(const char* arg, const char* name, std::string& value) {
   return true;
 }
 
-bool ParseOptions(int argc, char** argv, BenchOptions& o) {
-  struct IntOption {
+bool ParseCount(const std::string& text, int lowest, int& value) {
+  char* end = nullptr;
+  errno = 0;
+  const long number = std::strtol(text.c_str(), &end, 10);
+  if (errno != 0 || end == text.c_str() || *end != '\0' || number < lowest || number > 1000000) return false;
+  value = static_cast<int>(number);
+  return true;
+}
+
+bool ParsePositive(const std::string& text, double& value) {
+  char* end = nullptr;
+  errno = 0;
+  const double number = std::strtod(text.c_str(), &end);
+  if (errno != 0 || end == text.c_str() || *end != '\0' || !std::isfinite(number) || number <= 0.0) return false;
+  value = number;
+  return true;
+}
+
+// An empty text, or one line that names the argument at fault.
+std::string ParseOptions(int argc, char** argv, BenchOptions& o) {
+  struct CountOption {
     const char* name;
+    int lowest;
     int* value;
   };
-  const IntOption ints[] = {{"--width", &o.width},     {"--height", &o.height}, {"--density", &o.density},
-                            {"--frames", &o.frames},   {"--glyph3d", &o.glyph3D}, {"--sparks", &o.sparks},
-                            {"--noise", &o.noise},     {"--lines", &o.lines},   {"--rotation", &o.rotation},
-                            {"--warmup", &o.warmupFrames}, {"--depth-bits", &o.depthBits}};
+  const CountOption counts[] = {{"--width", 1, &o.width},
+                                {"--height", 1, &o.height},
+                                {"--frames", 1, &o.frames},
+                                {"--warmup", 0, &o.warmupFrames}};
   for (int i = 1; i < argc; ++i) {
+    const char* arg = argv[i];
     std::string value;
-    bool known = false;
-    for (const IntOption& option : ints) {
-      if (ReadOption(argv[i], option.name, value)) {
-        *option.value = std::atoi(value.c_str());
-        known = true;
-      }
+    bool known = false, good = true;
+    for (const CountOption& option : counts) {
+      if (ReadOption(arg, option.name, value)) known = true, good = ParseCount(value, option.lowest, *option.value);
     }
-    if (ReadOption(argv[i], "--dt", value)) o.dt = std::atof(value.c_str()), known = true;
-    if (ReadOption(argv[i], "--seed", value)) o.seed = static_cast<std::uint32_t>(std::atoll(value.c_str())), known = true;
-    if (ReadOption(argv[i], "--pace", value)) o.pace = std::atof(value.c_str()), known = true;
-    if (ReadOption(argv[i], "--parts", value)) o.parts = true, known = true;
-    if (ReadOption(argv[i], "--checksum", value)) o.checksum = true, known = true;
-    if (ReadOption(argv[i], "--picture", value)) o.picture = value, known = true;
+    if (ReadOption(arg, "--dt", value)) known = true, good = ParsePositive(value, o.dt);
+    if (ReadOption(arg, "--parts", value)) known = true, o.parts = true, good = value.empty();
+    if (ReadOption(arg, "--checksum", value)) known = true, o.checksum = true, good = value.empty();
+    if (ReadOption(arg, "--picture", value)) known = true, o.picture = value, good = !value.empty();
     if (!known) {
-      std::fprintf(stderr, "unknown option %s\n", argv[i]);
-      return false;
+      o.rain.push_back(arg);  // for drizzlet's parser, which judges it
+    } else if (!good) {
+      return std::string("scene_bench: '") + arg + "' is not a value of that option";
     }
   }
-  return o.width > 0 && o.height > 0 && o.frames > 0;
+  return {};
 }
 
-double Seconds(clockid_t clock) {
+// The program's flags for the rain: the bench's defaults first, so that the
+// ones given override them, and the root window, as XScreenSaver has it drawn.
+std::string ParseRainFlags(const BenchOptions& o, CommandLine& line) {
+  std::vector<const char*> args = {"-root", "-seed", "20261222", "-frame-rate", "0"};
+  args.insert(args.end(), o.rain.begin(), o.rain.end());
+  return ParseCommandLine(args, nullptr, line);
+}
+
+double ProcessorSeconds() {
   timespec t{};
-  clock_gettime(clock, &t);
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
   return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
 }
-double WallSeconds() { return Seconds(CLOCK_MONOTONIC); }
-double ProcessorSeconds() { return Seconds(CLOCK_PROCESS_CPUTIME_ID); }
 
-// The scene's parts, then the two the frame loop does itself.
-constexpr std::size_t kClearPart = kFramePartCount, kSwapPart = kFramePartCount + 1;
-constexpr std::size_t kPartCount = kFramePartCount + 2;
-constexpr std::array<const char*, kPartCount> kPartNames = {"model update", "sort",      "backdrop", "flat glyphs",
-                                                            "sparks",       "3D glyphs", "overlays", "clear",
-                                                            "swap"};
+// The rain's parts, then presenting the picture.
+constexpr std::size_t kSwapPart = kFramePartCount;
+constexpr std::size_t kPartCount = kFramePartCount + 1;
+constexpr std::array<const char*, kPartCount> kPartNames = {
+    "model update", "sort", "backdrop", "flat glyphs", "sparks", "3D glyphs", "overlays", "clear", "swap"};
 
 // Charges the time since the last mark to each part as it ends, after
 // waiting for the renderer to finish what the part queued.
 class FinishingProbe final : public FramePartProbe {
  public:
-  void Start() { last_ = WallSeconds(); }
+  void Start() { watch_.Restart(); }
   void Done(FramePart part) override { Charge(static_cast<std::size_t>(part)); }
   void Charge(std::size_t part) {
     glFinish();
-    const double now = WallSeconds();
-    seconds_[part] += now - last_;
-    last_ = now;
+    seconds_[part] += watch_.ElapsedSeconds();
+    watch_.Restart();
   }
   double Seconds(std::size_t part) const { return seconds_[part]; }
 
  private:
-  double last_ = 0;
+  Stopwatch watch_;
   std::array<double, kPartCount> seconds_{};
 };
 
-// Sleeps until the frame's deadline, as the saver's loop waits out its period.
-class Pacer {
- public:
-  explicit Pacer(double framesPerSecond)
-      : period_(framesPerSecond > 0 ? static_cast<std::int64_t>(1e9 / framesPerSecond) : 0) {
-    clock_gettime(CLOCK_MONOTONIC, &next_);
-  }
-  void Wait() {
-    if (period_ == 0) return;
-    next_.tv_nsec += period_;
-    while (next_.tv_nsec >= 1000000000) {
-      next_.tv_nsec -= 1000000000;
-      ++next_.tv_sec;
-    }
-    clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &next_, nullptr);
-  }
-
- private:
-  std::int64_t period_;
-  timespec next_{};
-};
-
-// The back buffer, R G B per pixel, bottom row first.
-std::vector<std::uint8_t> BackBuffer(int width, int height) {
+// The picture being drawn, R G B per pixel, bottom row first.
+std::vector<std::uint8_t> DrawnPicture(int width, int height) {
   std::vector<std::uint8_t> rgb(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 3);
+  GLint drawBuffer = GL_BACK;
+  glGetIntegerv(GL_DRAW_BUFFER, &drawBuffer);
   glPixelStorei(GL_PACK_ALIGNMENT, 1);
-  glReadBuffer(GL_BACK);
+  glReadBuffer(static_cast<GLenum>(drawBuffer));
   glReadPixels(0, 0, width, height, GL_RGB, GL_UNSIGNED_BYTE, rgb.data());
   return rgb;
+}
+
+// A binary PPM of a bottom-row-first picture, top row first.
+bool WriteBottomUpPpm(const std::string& path, const std::vector<std::uint8_t>& rgb, int width, int height) {
+  FILE* file = std::fopen(path.c_str(), "wb");
+  if (!file) return false;
+  std::fprintf(file, "P6\n%d %d\n255\n", width, height);
+  const auto row = static_cast<std::size_t>(width) * 3;
+  for (int y = height - 1; y >= 0; --y) std::fwrite(&rgb[static_cast<std::size_t>(y) * row], 1, row, file);
+  return std::fclose(file) == 0;
 }
 
 std::uint64_t PictureHash(const std::vector<std::uint8_t>& rgb) {
   std::uint64_t hash = 1469598103934665603ull;  // FNV-1a
   for (std::uint8_t byte : rgb) hash = (hash ^ byte) * 1099511628211ull;
   return hash;
-}
-
-// A binary PPM, top row first.
-void WritePicture(const std::string& path, const std::vector<std::uint8_t>& rgb, int width, int height) {
-  FILE* file = std::fopen(path.c_str(), "wb");
-  if (!file) return;
-  std::fprintf(file, "P6\n%d %d\n255\n", width, height);
-  const auto row = static_cast<std::size_t>(width) * 3;
-  for (int y = height - 1; y >= 0; --y) std::fwrite(&rgb[static_cast<std::size_t>(y) * row], 1, row, file);
-  std::fclose(file);
 }
 
 struct CellCounts {
@@ -201,7 +210,7 @@ long TrianglesOf(const Mesh& mesh) {
 }
 
 // Visible as the glyph passes judge it: shown and not fully transparent.
-CellCounts CountCells(const GlyphStreams& streams, MeshSet& meshes) {
+CellCounts CountCells(const GlyphStreams& streams, const MeshSet& meshes) {
   CellCounts c;
   for (const GlyphCell& cell : streams.Cells()) {
     ++c.all;
@@ -214,156 +223,160 @@ CellCounts CountCells(const GlyphStreams& streams, MeshSet& meshes) {
   return c;
 }
 
-class SceneRun {
- public:
-  SceneRun(const BenchOptions& o, const LinkedAssetSource& art, GlxWindow& window)
-      : o_(o), window_(window), assets_(art) {
-    SetEffectDefaults(options_);
-    options_.density = o.density;
-    options_.glyph3DMode = o.glyph3D;
-    options_.sparks = o.sparks;
-    options_.backgroundNoise = o.noise;
-    options_.backgroundLines = o.lines;
-    options_.glyphRotation = o.rotation;
-    UpdateColorVectors(options_, colors_);
-  }
-
-  bool Start() {
-    if (assets_.Load(GroupOfCharacterSet(options_.characterSet)) != S_OK) return false;
-    if (scene_.Build(o_.seed) != S_OK) return false;
-    assets_.PrepareContext(colors_);
-    glViewport(0, 0, o_.width, o_.height);
-    scene_.Resize(o_.width, o_.height);
-    // Past the intro message, and past the logo, whose clock starts at the
-    // first picture; then the model alone until cells die as fast as they
-    // are born.
-    clock_.AdvanceSeconds(9.0);
-    DrawPicture();
-    clock_.AdvanceSeconds(7.0);
-    for (double t = 0; t < kSettleSeconds; t += o_.dt) Step();
-    for (int i = 0; i < o_.warmupFrames; ++i) Frame();
-    return true;
-  }
-
-  void Frame() {
-    Step();
-    DrawPicture();
-    window_.Swap();
-  }
-
-  // The same frame with every part ended by glFinish and timed.
-  void ProbedFrame(FinishingProbe& probe) {
-    probe.Start();
-    scene_.SetProbe(&probe);
-    Step();
-    DrawPicture(&probe);
-    window_.Swap();
-    probe.Charge(kSwapPart);
-    scene_.SetProbe(nullptr);
-  }
-
-  // The last frame, read back before it is presented.
-  std::vector<std::uint8_t> ReadFrame() {
-    Step();
-    DrawPicture();
-    std::vector<std::uint8_t> rgb = BackBuffer(o_.width, o_.height);
-    window_.Swap();
-    return rgb;
-  }
-
-  const GlyphStreams& Streams() const { return scene_.Streams(); }
-  MeshSet& Meshes() { return assets_.glyphMeshes; }
-
- private:
-  static constexpr double kSettleSeconds = 15.0;
-
-  void Step() {
-    clock_.AdvanceSeconds(o_.dt);
-    scene_.Advance(static_cast<float>(o_.dt));
-  }
-  void DrawPicture(FinishingProbe* probe = nullptr) {
-    const bool trails = options_.hallucinogenic != 0;
-    assets_.ClearPicture(trails);
-    if (probe) probe->Charge(kClearPart);
-    scene_.Draw({});
-    if (trails) scene_.Draw({});
-  }
-
-  const BenchOptions& o_;
-  GlxWindow& window_;
-  FakeClock clock_;
-  EffectOptions options_;
-  ColorVectors colors_{};
-  SceneAssets assets_;
-  GlyphRainScene scene_{options_, colors_, clock_, assets_};
-};
-
 struct Timing {
   double wall = 0;       // seconds
   double processor = 0;  // seconds of the whole process
 };
 
-template <typename FrameFunction>
-Timing TimeFrames(int frames, double pace, FrameFunction frame) {
-  Pacer pacer(pace);
-  const double wall = WallSeconds(), processor = ProcessorSeconds();
-  for (int i = 0; i < frames; ++i) {
-    frame();
-    pacer.Wait();
-  }
-  return {WallSeconds() - wall, ProcessorSeconds() - processor};
-}
+// What the program has made to draw with: its window on the private display,
+// its context and its rain on a clock of the bench's.
+class Session {
+ public:
+  Session(const BenchOptions& o, const CommandLine& line) : o_(o), line_(line), display_(nullptr) {}
 
-// The floor: a frame that clears the colour buffer, as the scene's does, and swaps.
-Timing TimeFloor(const BenchOptions& o, GlxWindow& window) {
-  for (int i = 0; i < o.warmupFrames; ++i) {
-    glClear(GL_COLOR_BUFFER_BIT);
-    window.Swap();
+  // A one-line reason when the program's window, context or rain cannot be had.
+  std::string Open(const std::string& displayName) {
+    display_ = std::make_unique<XDisplay>(displayName.c_str());
+    if (display_->Get() == nullptr) return "scene_bench: cannot open the private display";
+    if (!StartGlx(display_->Get())) return "scene_bench: the private display has no OpenGL (GLX)";
+    std::string error;
+    window_ = TargetWindow::Open(display_->Get(), line_, error);
+    if (window_ == nullptr) return error;
+    XVisualInfo visual = window_->Visual();
+    gl_ = GlxContext::Create(display_->Get(), window_->Id(), visual, error);
+    if (gl_ == nullptr) return error;
+    picture_ = std::make_unique<RainPicture>(line_, clock_);
+    return picture_->Start();
   }
-  const Timing t = TimeFrames(o.frames, o.pace, [&] {
+
+  // Past the intro message, and past the logo, whose clock starts at the
+  // first picture; then the model alone until cells die as fast as they
+  // are born.
+  void Settle() {
+    RainRun& run = picture_->Run();
+    TimeFrames(1, 0, [&] {
+      clock_.AdvanceSeconds(9.0);
+      Frame();
+    });
+    clock_.AdvanceSeconds(7.0);
+    for (double t = 0; t < kSettleSeconds; t += o_.dt) {
+      clock_.AdvanceSeconds(o_.dt);
+      run.Advance();
+    }
+    TimeFrames(o_.warmupFrames, 0, [&] { Frame(); });
+  }
+
+  // Runs frame() in the program's frame loop, at the given rate (0: no limit).
+  Timing TimeFrames(int frames, int framesPerSecond, const std::function<void()>& frame) {
+    if (frames <= 0) return {};
+    FrameLoop loop(display_->Get(), *window_, signals_, framesPerSecond);
+    int left = frames;
+    Stopwatch wall;
+    const double processor = ProcessorSeconds();
+    loop.Run([&](const std::vector<Viewport>& viewports) { picture_->Fit(viewports); },
+             [&] {
+               frame();
+               return --left > 0;
+             });
+    glFinish();
+    return {wall.ElapsedSeconds(), ProcessorSeconds() - processor};
+  }
+
+  void Frame() {
+    clock_.AdvanceSeconds(o_.dt);
+    picture_->Step([&] { gl_->Present(); });
+  }
+
+  // The same frame with every part ended by glFinish and timed.
+  void ProbedFrame(FinishingProbe& probe) {
+    RainRun& run = picture_->Run();
+    probe.Start();
+    run.SetProbe(&probe);
+    clock_.AdvanceSeconds(o_.dt);
+    picture_->Step([&] {
+      gl_->Present();
+      probe.Charge(kSwapPart);
+    });
+    run.SetProbe(nullptr);
+  }
+
+  // The floor: a frame that clears the colour buffer, as the rain's does, and presents.
+  void FloorFrame() {
     glClear(GL_COLOR_BUFFER_BIT);
-    window.Swap();
-  });
-  glFinish();
-  return t;
-}
+    gl_->Present();
+  }
+
+  // The last frame's last picture, read back before it is presented.
+  std::vector<std::uint8_t> ReadFrame() {
+    std::vector<std::uint8_t> rgb;
+    clock_.AdvanceSeconds(o_.dt);
+    picture_->Step([&] {
+      rgb = DrawnPicture(o_.width, o_.height);
+      gl_->Present();
+    });
+    return rgb;
+  }
+
+  CellCounts Cells() const {
+    const RainRun& run = picture_->Run();
+    return CountCells(run.Scenes().Scene(0).Streams(), run.Assets().glyphMeshes);
+  }
+  int DepthBits() const {
+    int bits = 0;
+    glGetIntegerv(GL_DEPTH_BITS, &bits);
+    return bits;
+  }
+
+ private:
+  static constexpr double kSettleSeconds = 15.0;
+
+  const BenchOptions& o_;
+  const CommandLine& line_;
+  FakeClock clock_;
+  StopSignals signals_;
+  std::unique_ptr<XDisplay> display_;
+  std::unique_ptr<TargetWindow> window_;
+  std::unique_ptr<GlxContext> gl_;
+  std::unique_ptr<RainPicture> picture_;
+};
 
 void PrintRate(const char* what, const Timing& t, int frames) {
   std::printf("%-22s %8.3f ms/frame %8.1f fps   CPU %5.1f%% of one core, %7.3f ms per frame\n", what,
               1e3 * t.wall / frames, frames / t.wall, 100.0 * t.processor / t.wall, 1e3 * t.processor / frames);
 }
 
-int Run(const BenchOptions& o) {
+int Run(const BenchOptions& o, const CommandLine& line) {
   PrivateDisplay display(o.width, o.height);
   if (display.Name().empty()) {
-    std::fprintf(stderr, "no Xvfb\n");
-    return 1;
+    std::fprintf(stderr, "scene_bench: no Xvfb\n");
+    return EXIT_FAILURE;
   }
-  GlxWindow window(display.Name().c_str(), o.width, o.height, o.depthBits);
-  if (!window.IsCurrent()) {
-    std::fprintf(stderr, "no GLX window\n");
-    return 1;
+  Session session(o, line);
+  const std::string error = session.Open(display.Name());
+  if (!error.empty()) {
+    std::fprintf(stderr, "%s\n", error.c_str());
+    return EXIT_FAILURE;
   }
-  const LinkedArt art;
-  SceneRun run(o, art.Source(), window);
-  if (!run.Start()) {
-    std::fprintf(stderr, "the scene did not start\n");
-    return 1;
-  }
+  session.Settle();
+  const EffectOptions& e = line.effect;
   const char* threads = std::getenv("LP_NUM_THREADS");
-  std::printf("%s, LP_NUM_THREADS=%s; %dx%d, density %d, 3D %d, sparks %d, noise %d, lines %d, %d frames%s\n",
+  std::printf("%s, LP_NUM_THREADS=%s; %dx%d, %d depth bits, density %d, 3D %d, sparks %d, noise %d, lines %d, "
+              "%d frames",
               reinterpret_cast<const char*>(glGetString(GL_RENDERER)), threads ? threads : "(default)", o.width,
-              o.height, o.density, o.glyph3D, o.sparks, o.noise, o.lines, o.frames,
-              o.pace > 0 ? (", paced at " + std::to_string(o.pace) + " fps").c_str() : "");
+              o.height, session.DepthBits(), e.density, e.glyph3DMode, e.sparks, e.backgroundNoise,
+              e.backgroundLines, o.frames);
+  if (line.run.frameRate > 0) std::printf(", paced at %d fps", line.run.frameRate);
+  std::printf("\n");
 
   CALLGRIND_ZERO_STATS;
-  const Timing scene = TimeFrames(o.frames, o.pace, [&] { run.Frame(); });
+  const Timing scene = session.TimeFrames(o.frames, line.run.frameRate, [&] { session.Frame(); });
   CALLGRIND_DUMP_STATS_AT("scene frames");
-  const Timing floor = TimeFloor(o, window);
+  session.TimeFrames(o.warmupFrames, 0, [&] { session.FloorFrame(); });
+  const Timing floor = session.TimeFrames(o.frames, line.run.frameRate, [&] { session.FloorFrame(); });
   CALLGRIND_DUMP_STATS_AT("floor frames");
   PrintRate("scene", scene, o.frames);
-  PrintRate("floor (clear + swap)", floor, o.frames);
-  const CellCounts cells = CountCells(run.Streams(), run.Meshes());
+  PrintRate("floor (clear + present)", floor, o.frames);
+  const CellCounts cells = session.Cells();
   const double aboveFloor = (scene.wall - floor.wall) / o.frames;
   std::printf("ratio to the floor %.3f; cells %d, visible %d flat + %d 3D (%d sparks); %.3f us per visible cell "
               "above the floor\n",
@@ -373,27 +386,33 @@ int Run(const BenchOptions& o) {
 
   if (o.parts) {
     FinishingProbe probe;
-    const Timing probed = TimeFrames(o.frames, 0, [&] { run.ProbedFrame(probe); });
+    const Timing probed = session.TimeFrames(o.frames, 0, [&] { session.ProbedFrame(probe); });
     std::printf("parts, each ended by glFinish (%.3f ms/frame in all):\n", 1e3 * probed.wall / o.frames);
     for (std::size_t p = 0; p < kPartCount; ++p) {
       std::printf("  %-12s %8.4f ms\n", kPartNames[p], 1e3 * probe.Seconds(p) / o.frames);
     }
   }
   if (o.checksum || !o.picture.empty()) {
-    const std::vector<std::uint8_t> rgb = run.ReadFrame();
+    const std::vector<std::uint8_t> rgb = session.ReadFrame();
     std::printf("picture hash %016llx\n", static_cast<unsigned long long>(PictureHash(rgb)));
-    if (!o.picture.empty()) WritePicture(o.picture, rgb, o.width, o.height);
+    if (!o.picture.empty() && !WriteBottomUpPpm(o.picture, rgb, o.width, o.height)) {
+      std::fprintf(stderr, "scene_bench: cannot write %s\n", o.picture.c_str());
+      return EXIT_FAILURE;
+    }
   }
-  return 0;
+  return EXIT_SUCCESS;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
   BenchOptions options;
-  if (!ParseOptions(argc, argv, options)) {
-    std::fprintf(stderr, "usage: see the comment at the top of SceneFrameBench.cpp\n");
-    return 2;
+  CommandLine line;
+  std::string error = ParseOptions(argc, argv, options);
+  if (error.empty()) error = ParseRainFlags(options, line);
+  if (!error.empty()) {
+    std::fprintf(stderr, "%s\nusage: see the comment at the top of SceneFrameBench.cpp\n", error.c_str());
+    return kBadArguments;
   }
-  return Run(options);
+  return Run(options, line);
 }

@@ -14,8 +14,9 @@ enum class FramePart {
   Sparks,       // the glow sprites of spark heads, in either pass
   Meshes,       // the 3D glyphs
   Overlays,     // date and time, frame rate, intro message, logo
+  Clear,        // the colour buffer before a picture
 };
-inline constexpr std::size_t kFramePartCount = 7;
+inline constexpr std::size_t kFramePartCount = 8;
 
 class FramePartProbe {
  public:

@@ -2,16 +2,11 @@
 
 #include "assets/ModuleAssetSource.h"
 #include "config/SettingsStore.h"
-#include "effect/CharacterSets.h"
 #include "effect/EffectOptionTable.h"
 #include "saver/DisplayMonitors.h"
 
-GlyphRainSaver::GlyphRainSaver(const ClockSource& clock, std::optional<std::uint32_t> seed)
-    : clock_(clock),
-      seed_(seed),
-      frameClock_(clock),
-      assets_(ProgramAssetSource()),
-      scenes_(options, colors, clock, assets_) {
+GlyphRainSaver::GlyphRainSaver(const ClockSource& clock, std::uint32_t seed)
+    : seed_(seed), run_(options, colors, clock, ProgramAssetSource()) {
   SetDefaults(nullptr, 0);
 }
 
@@ -32,22 +27,19 @@ int GlyphRainSaver::PersistOptions(HWND, bool save, HKEY key, int group, int fir
 }
 
 HRESULT GlyphRainSaver::CreateScene(HWND window, HDC dc) {
-  const HRESULT loaded = assets_.Load(GroupOfCharacterSet(options.characterSet));
+  const HRESULT loaded = run_.LoadArt();
   if (FAILED(loaded)) return loaded;
-  const HRESULT built = scenes_.Build(seed_ ? *seed_ : clock_.TickCount());
-  if (FAILED(built)) return built;
+  const HRESULT started = run_.Start(seed_);
+  if (FAILED(started)) return started;
   const HRESULT result = InitGL(window, dc);
   return FAILED(result) ? result : S_OK;
 }
 
-HRESULT GlyphRainSaver::AdvanceFrame(HWND window, HDC dc) {
-  Stopwatch& frame = frameClock_.Get();
-  const auto dt = static_cast<float>(frame.ElapsedSeconds());
-  frame.Restart();
-
-  scenes_.Advance(dt);
-  RenderScene(window, dc);
-  if (options.hallucinogenic != 0) RenderScene(window, dc);
+// Each picture of the step, every monitor's scene in its viewport, then one
+// swap for the window.
+HRESULT GlyphRainSaver::AdvanceFrame(HWND, HDC dc) {
+  DateTimeTexts texts;
+  run_.Step(Overlays(texts), [dc] { SwapBuffers(dc); });
   return S_OK;
 }
 
@@ -55,19 +47,17 @@ HRESULT GlyphRainSaver::AdvanceFrame(HWND window, HDC dc) {
 // window); every texture is uploaded into it. A monitor whose scene cannot
 // be built stays black, as in Resize.
 HRESULT GlyphRainSaver::InitGL(HWND window, HDC dc) {
-  scenes_.Fit(WindowViewports(window));
   if (!glContext_.Release()) return E_FAIL;
   if (!glContext_.Create(dc)) return E_FAIL;
-  scenes_.UseViewport(0);
-  assets_.PrepareContext(colors);
+  run_.Fit(WindowViewports(window));
+  run_.PrepareContext();
   return S_OK;
 }
 
-// Each monitor's own picture in its viewport, then one swap for the window.
+// The picture as it stands, for a window that is painted again.
 HRESULT GlyphRainSaver::RenderScene(HWND, HDC dc) {
-  assets_.ClearPicture(options.hallucinogenic != 0);
   DateTimeTexts texts;
-  scenes_.Draw(Overlays(texts));
+  run_.DrawPicture(Overlays(texts));
   SwapBuffers(dc);
   return S_OK;
 }
@@ -90,15 +80,11 @@ FrameOverlays GlyphRainSaver::Overlays(DateTimeTexts& texts) const {
 }
 
 HRESULT GlyphRainSaver::ShutdownGL(HWND, HDC) {
-  scenes_.ClearViewports();
-  assets_.ReleaseContext();
+  run_.ReleaseContext();
   glContext_.Release();
   return S_OK;
 }
 
 // A monitor the window newly covers gets a scene of its own; a failure to
 // build one leaves that monitor black.
-void GlyphRainSaver::Resize(HWND window) {
-  scenes_.Fit(WindowViewports(window));
-  scenes_.UseViewport(0);
-}
+void GlyphRainSaver::Resize(HWND window) { run_.Fit(WindowViewports(window)); }

@@ -6,32 +6,28 @@
 // frame-rate and date/time overlays. It is the one main object of the program
 // and plugs into the host through the host's virtual operations.
 //
-// The scenes (model and drawing, one per monitor) are portable and live in
-// their own files; this class plugs them into the host: options and settings
-// page, the GL context of the run's window, the monitors it covers, the frame
-// clock and the texts of the overlays.
+// The rain itself (art, model and drawing, one scene per monitor) is the
+// portable RainRun; this class plugs it into the host: options and settings
+// page, the GL context of the run's window, the monitors it covers and the
+// texts of the overlays.
 
 #include <windows.h>
 
 #include <cstdint>
-#include <optional>
 
 #include "COMMON/GLContext.h"
 #include "effect/EffectOptions.h"
-#include "effect/GlyphRainScene.h"
-#include "effect/MonitorScenes.h"
-#include "effect/SceneAssets.h"
+#include "effect/RainRun.h"
 #include "saver/ClockSource.h"
 #include "saver/SaverHost.h"
-#include "saver/Stopwatch.h"
 
 class GlyphRainSaver : public SaverHost {
  public:
   // Every stopwatch of the effect reads the given clock. Each scene draws its
-  // randomness from the given seed, or, without one, from the clock's tick
+  // randomness from the given seed, or, for kClockSeed, from the clock's tick
   // count when the scene is built; a seeded scene on a driven clock replays
   // exactly.
-  explicit GlyphRainSaver(const ClockSource& clock = SystemClock(), std::optional<std::uint32_t> seed = std::nullopt);
+  explicit GlyphRainSaver(const ClockSource& clock = SystemClock(), std::uint32_t seed = kClockSeed);
   ~GlyphRainSaver() override;
 
   int PersistOptions(HWND window, bool save, HKEY key, int group, int firstEntry) override;
@@ -53,12 +49,12 @@ class GlyphRainSaver : public SaverHost {
 
   // What the run has built, for tests and diagnostics; the single-monitor
   // accessors are the first monitor's.
-  const MonitorScenes& Scenes() const { return scenes_; }
-  const GlyphStreams& Streams() const { return scenes_.Scene(0).Streams(); }
-  const RainLines& Lines() const { return scenes_.Scene(0).Lines(); }
-  const MeshSet& GlyphMeshes() const { return assets_.glyphMeshes; }
-  std::int32_t Width() const { return scenes_.Scene(0).Width(); }
-  std::int32_t Height() const { return scenes_.Scene(0).Height(); }
+  const MonitorScenes& Scenes() const { return run_.Scenes(); }
+  const GlyphStreams& Streams() const { return Scenes().Scene(0).Streams(); }
+  const RainLines& Lines() const { return Scenes().Scene(0).Lines(); }
+  const MeshSet& GlyphMeshes() const { return run_.Assets().glyphMeshes; }
+  std::int32_t Width() const { return Scenes().Scene(0).Width(); }
+  std::int32_t Height() const { return Scenes().Scene(0).Height(); }
   bool HasGLContext() const { return glContext_.Holds(); }
 
  private:
@@ -71,11 +67,8 @@ class GlyphRainSaver : public SaverHost {
   };
   FrameOverlays Overlays(DateTimeTexts& texts) const;
 
-  const ClockSource& clock_;
-  const std::optional<std::uint32_t> seed_;
-  FirstUseStopwatch frameClock_;  // time between two frames
-  SceneAssets assets_;
-  MonitorScenes scenes_;
+  const std::uint32_t seed_;
+  RainRun run_;
 
   bool loadingPage_ = false;  // the page's controls are being filled: their edits are no user's
 

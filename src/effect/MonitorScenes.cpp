@@ -23,7 +23,9 @@ MonitorScenes::MonitorScenes(const EffectOptions& options, const ColorVectors& c
 }
 
 std::unique_ptr<GlyphRainScene> MonitorScenes::NewScene() const {
-  return std::unique_ptr<GlyphRainScene>(new (std::nothrow) GlyphRainScene(options_, colors_, clock_, assets_));
+  std::unique_ptr<GlyphRainScene> scene(new (std::nothrow) GlyphRainScene(options_, colors_, clock_, assets_));
+  if (scene) scene->SetProbe(probe_);
+  return scene;
 }
 
 HRESULT MonitorScenes::Build(std::uint32_t runSeed) {
@@ -79,6 +81,11 @@ void MonitorScenes::Draw(FrameOverlays overlays) {
     glDisable(GL_SCISSOR_TEST);
     UseViewport(0);
   }
+}
+
+void MonitorScenes::SetProbe(FramePartProbe* probe) {
+  probe_ = probe;
+  for (const std::unique_ptr<GlyphRainScene>& scene : scenes_) scene->SetProbe(probe);
 }
 
 void MonitorScenes::UseViewport(std::size_t monitor) const {

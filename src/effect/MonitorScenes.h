@@ -52,6 +52,9 @@ class MonitorScenes {
   // bounds the drawing to it while several monitors are drawn).
   void UseViewport(std::size_t monitor) const;
 
+  // A probe told of each part of every scene's later frames; null for none.
+  void SetProbe(FramePartProbe* probe);
+
   std::size_t Count() const { return scenes_.size(); }
   const GlyphRainScene& Scene(std::size_t monitor) const { return *scenes_[monitor]; }
   const std::vector<Viewport>& Viewports() const { return viewports_; }
@@ -68,6 +71,7 @@ class MonitorScenes {
   std::optional<std::uint32_t> runSeed_;  // set by Build
   std::vector<std::unique_ptr<GlyphRainScene>> scenes_;
   std::vector<Viewport> viewports_;  // the first monitor's first
+  FramePartProbe* probe_ = nullptr;  // given to every scene
   FrameRateCounter frameRate_;
   std::int32_t framesPerSecond_ = 0;
 };

@@ -11,6 +11,9 @@
 #include <cstdlib>
 #include <span>
 #include <string>
+#include <vector>
+
+#include "saver/Stopwatch.h"
 
 #include "xhack/CommandLine.h"
 #include "xhack/FrameLoop.h"
@@ -50,10 +53,14 @@ int Run(const CommandLine& line) {
   RainPicture picture(line);
   error = picture.Start();
   if (!error.empty()) return Fail(error);
-  FrameLoop loop(display.Get(), *window, *gl, signals, picture, line.run.frameRate);
-  const double start = MonotonicSeconds();
-  const long frames = loop.Run();
-  const double seconds = MonotonicSeconds() - start;
+  FrameLoop loop(display.Get(), *window, signals, line.run.frameRate);
+  Stopwatch run;
+  const long frames = loop.Run([&](const std::vector<Viewport>& viewports) { picture.Fit(viewports); },
+                               [&] {
+                                 picture.Step([&] { gl->Present(); });
+                                 return true;
+                               });
+  const double seconds = run.ElapsedSeconds();
   if (line.run.showFrameRate != 0 && seconds > 0.0) {
     std::fprintf(stderr, "drizzlet: %ld frames in %.1f s, %.1f frames per second\n", frames, seconds,
                  static_cast<double>(frames) / seconds);

@@ -11,24 +11,21 @@ namespace {
 constexpr double kNanosecondsPerSecond = 1e9;
 }  // namespace
 
-double MonotonicSeconds() {
-  timespec now{};
-  clock_gettime(CLOCK_MONOTONIC, &now);
-  return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / kNanosecondsPerSecond;
-}
+FrameLoop::FrameLoop(Display* display, TargetWindow& window, StopSignals& signals, int framesPerSecond)
+    : display_(display), window_(window), signals_(signals), schedule_(framesPerSecond) {}
 
-FrameLoop::FrameLoop(Display* display, TargetWindow& window, GlxContext& gl, StopSignals& signals, RainPicture& picture,
-                     int framesPerSecond)
-    : display_(display), window_(window), gl_(gl), signals_(signals), picture_(picture), schedule_(framesPerSecond) {}
-
-long FrameLoop::Run() {
+long FrameLoop::Run(const Fit& fit, const Frame& frame) {
   long frames = 0;
   for (;;) {
     if (!HandleEvents() || signals_.Received()) break;
-    if (resized_) FitViewports();
-    picture_.Step([this] { gl_.Present(); });
+    if (resized_) {
+      resized_ = false;
+      fit(WindowViewports());
+    }
+    const bool goesOn = frame();
     ++frames;
-    const double deadline = schedule_.NextDeadline(MonotonicSeconds());
+    if (!goesOn) break;
+    const double deadline = schedule_.NextDeadline(clock_.ElapsedSeconds());
     Wake wake = Wake::Events;
     while (wake == Wake::Events) {
       if (!HandleEvents()) return frames;
@@ -59,7 +56,7 @@ FrameLoop::Wake FrameLoop::WaitUntil(double deadline) {
   pollfd watched[2] = {{ConnectionNumber(display_), POLLIN, 0}, {signals_.Descriptor(), POLLIN, 0}};
   const nfds_t count = signals_.Descriptor() >= 0 ? 2 : 1;
   for (;;) {
-    const double left = deadline - MonotonicSeconds();
+    const double left = deadline - clock_.ElapsedSeconds();
     if (left <= 0.0) return Wake::Deadline;
     timespec timeout{};
     timeout.tv_sec = static_cast<time_t>(left);
@@ -72,11 +69,10 @@ FrameLoop::Wake FrameLoop::WaitUntil(double deadline) {
   }
 }
 
-void FrameLoop::FitViewports() {
-  resized_ = false;
+std::vector<Viewport> FrameLoop::WindowViewports() const {
   const int width = window_.Width(), height = window_.Height();
   std::vector<ScreenRect> monitors;
   if (window_.CoversScreen()) monitors = ScreenMonitors(display_);
   const ScreenRect area{window_.Left(), window_.Top(), window_.Left() + width, window_.Top() + height};
-  picture_.Fit(MonitorViewports(area, monitors));
+  return MonitorViewports(area, monitors);
 }

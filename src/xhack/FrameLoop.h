@@ -2,43 +2,43 @@
 // The frame loop of the Linux program: draws a frame, then waits in one
 // poll for the next frame's deadline, the X connection and the stop signals,
 // so it takes no processor time between frames and answers expose, resize,
-// close and SIGTERM or SIGINT as they come. Ends when the window closes or a
-// stop signal arrives.
+// close and SIGTERM or SIGINT as they come. Ends when the window closes, a
+// stop signal arrives or the frame says so.
 
 #include <X11/Xlib.h>
 
+#include <functional>
 #include <vector>
 
 #include "saver/MonitorViewports.h"
+#include "saver/Stopwatch.h"
 #include "xhack/FrameSchedule.h"
-#include "xhack/GlxContext.h"
-#include "xhack/RainPicture.h"
 #include "xhack/StopSignals.h"
 #include "xhack/TargetWindow.h"
 
 class FrameLoop {
  public:
-  FrameLoop(Display* display, TargetWindow& window, GlxContext& gl, StopSignals& signals, RainPicture& picture,
-            int framesPerSecond);
+  // Told the window's viewports before the first frame and after each change.
+  using Fit = std::function<void(const std::vector<Viewport>&)>;
+  // Draws and shows one frame; false ends the run after it.
+  using Frame = std::function<bool()>;
 
-  // Runs to the end; returns the number of steps of the rain drawn.
-  long Run();
+  FrameLoop(Display* display, TargetWindow& window, StopSignals& signals, int framesPerSecond);
+
+  // Runs to the end; returns the number of frames drawn.
+  long Run(const Fit& fit, const Frame& frame);
 
  private:
   enum class Wake { Deadline, Events, Stop };
 
   bool HandleEvents();  // false when the window closed
   Wake WaitUntil(double deadline);
-  void FitViewports();
+  std::vector<Viewport> WindowViewports() const;
 
   Display* display_;
   TargetWindow& window_;
-  GlxContext& gl_;
   StopSignals& signals_;
-  RainPicture& picture_;
   FrameSchedule schedule_;
+  Stopwatch clock_;  // the deadlines' time line, from the loop's making
   bool resized_ = true;
 };
-
-// Seconds on the monotonic clock.
-double MonotonicSeconds();

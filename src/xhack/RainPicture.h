@@ -1,9 +1,9 @@
 #pragma once
 // The glyph rain as the Linux program draws it: the art from the containers
-// linked into the program, a scene of its own for each viewport (one per
-// monitor of a root window, as the Windows saver does),
-// the frame-rate and date/time overlays, and the second picture per step of the
-// hallucinogenic mode. The GL context must be current from Start to the end.
+// linked into the program, the run's rain (a scene of its own for each
+// viewport, one per monitor of a root window, as the Windows saver does) and
+// the frame-rate and date/time overlays the command line asks for. The GL
+// context must be current from Start to the end.
 
 #include <cstdint>
 #include <string>
@@ -11,14 +11,10 @@
 
 #include "assets/LinkedAssetSource.h"
 #include "effect/EffectOptions.h"
-#include "effect/MonitorScenes.h"
-#include "effect/SceneAssets.h"
+#include "effect/RainRun.h"
 #include "saver/MonitorViewports.h"
 #include "saver/Stopwatch.h"
 #include "xhack/CommandLine.h"
-
-// Room for the date or the time of the overlay.
-inline constexpr int kDateTimeCapacity = 128;
 
 class RainPicture {
  public:
@@ -37,30 +33,29 @@ class RainPicture {
   void Fit(const std::vector<Viewport>& viewports);
 
   // Moves the rain on by the time since the last step and draws; present
-  // calls once per picture drawn (twice in the hallucinogenic mode).
+  // is called once per picture drawn (twice in the hallucinogenic mode).
   template <class Present>
   void Step(Present present) {
-    Advance();
-    for (int picture = 0; picture < PicturesPerStep(); ++picture) {
-      Draw();
-      present();
-    }
+    DateTimeTexts texts;
+    run_.Step(Overlays(texts), present);
   }
 
- private:
-  void Advance();
-  void Draw();
-  int PicturesPerStep() const { return options_.hallucinogenic != 0 ? 2 : 1; }
+  RainRun& Run() { return run_; }
 
-  const EffectOptions& options_;
+ private:
+  // Room for the date or the time of the overlay.
+  static constexpr int kDateTimeCapacity = 128;
+  struct DateTimeTexts {
+    char date[kDateTimeCapacity];
+    char time[kDateTimeCapacity];
+  };
+  FrameOverlays Overlays(DateTimeTexts& texts) const;
+
   const bool showFrameRate_;
   const bool showDateTime_;
-  const std::uint32_t seed_;  // 0: from the clock
+  const std::uint32_t seed_;  // kClockSeed: from the clock
   ColorVectors colors_{};
   LinkedAssetSource source_;
-  SceneAssets assets_{source_};
-  MonitorScenes scenes_;
-  const ClockSource& clock_;
-  FirstUseStopwatch stepClock_;  // time between two steps; the first step is at no time
+  RainRun run_;
   bool prepared_ = false;
 };

@@ -6,12 +6,11 @@
 #include <cstdint>
 
 #include "config/OptionTable.h"
+#include "effect/ClockSeed.h"
 
 // A frame rate of 0 draws as fast as the display takes frames.
 inline constexpr std::int32_t kUncappedFrameRate = 0;
 inline constexpr std::int32_t kMaxFrameRate = 1000;
-// A seed of 0 means none: the scene is seeded from the clock.
-inline constexpr std::int32_t kClockSeed = 0;
 
 struct RunOptions {
   RunOptions();

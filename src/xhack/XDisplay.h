@@ -5,8 +5,9 @@
 
 class XDisplay {
  public:
-  // Opens $DISPLAY; Get() is null when that fails.
-  XDisplay() : display_(XOpenDisplay(nullptr)) {}
+  // Opens the named display, or $DISPLAY without a name; Get() is null when
+  // that fails.
+  explicit XDisplay(const char* name = nullptr) : display_(XOpenDisplay(name)) {}
   ~XDisplay() {
     if (display_ != nullptr) XCloseDisplay(display_);
   }
