@@ -27,8 +27,8 @@
 
 #include "support/FakeClock.h"
 #include "support/SeededScenePicture.h"
-#include "x11/OffscreenGL.h"
-#include "x11/PrivateDisplay.h"
+#include "support/x11/OffscreenGL.h"
+#include "support/x11/PrivateDisplay.h"
 #include "xhack/CommandLine.h"
 #include "xhack/RainPicture.h"
 

@@ -10,8 +10,8 @@
 #include "effect/MonitorScenes.h"
 #include "support/FakeClock.h"
 #include "support/LinkedArt.h"
-#include "x11/OffscreenGL.h"
-#include "x11/PrivateDisplay.h"
+#include "support/x11/OffscreenGL.h"
+#include "support/x11/PrivateDisplay.h"
 
 #include "SceneFrames.h"
 

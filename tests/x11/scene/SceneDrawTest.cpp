@@ -15,8 +15,8 @@
 #include "support/FakeClock.h"
 #include "support/LinkedArt.h"
 #include "support/PixelKinds.h"
-#include "x11/OffscreenGL.h"
-#include "x11/PrivateDisplay.h"
+#include "support/x11/OffscreenGL.h"
+#include "support/x11/PrivateDisplay.h"
 
 #include "SceneFrames.h"
 
