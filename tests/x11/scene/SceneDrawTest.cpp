@@ -48,7 +48,7 @@ class SceneDraw : public ::testing::Test {
   // Shares of pixels in a region given as fractions of the picture (y from the bottom).
   PixelShares Shares(double x0 = 0, double y0 = 0, double x1 = 1, double y1 = 1) const {
     const std::vector<std::uint8_t> rgba = gl_.Pixels();
-    return SharesOfKinds(rgba.data(), kWidth, kHeight, kRgba, x0, y0, x1, y1);
+    return SharesOfKinds(rgba.data(), kWidth, kHeight, kGlRgba, x0, y0, x1, y1);
   }
 
   PrivateDisplay display_{64, 64};
