@@ -1,4 +1,4 @@
-// The same picture on both systems: the seeded sparse scene drawn natively,
+// The same picture on both systems: the seeded sparse scene drawn on Linux,
 // through the Linux program's own picture with the art linked into it, on
 // Mesa's GLX, against the reference picture of the Windows render test (the
 // same seed, size, options and frames on a driven clock), within that test's

@@ -1,4 +1,4 @@
-// Several monitors' viewports in one window, drawn natively: each monitor's
+// Several monitors' viewports in one window, drawn with GLX: each monitor's
 // own rain, the first monitor's the same as a lone scene of the run's seed,
 // and one frame counted per picture of the window however many monitors.
 #include <gtest/gtest.h>

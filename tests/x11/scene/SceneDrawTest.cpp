@@ -1,4 +1,4 @@
-// The portable scene on a native OpenGL context: built from the art of
+// The portable scene drawn on Linux: built from the art of
 // resources/ held as linked container bytes, drawn into an offscreen GLX
 // pbuffer on a private Xvfb, with the clocks driven by the test, and judged
 // by what the pixels show.
