@@ -6,7 +6,7 @@
 # of its own (build/run/prefix), never the test bed's, so it shows the
 # settings the user chose and nothing that a test left behind.
 #   run.sh --linux [FLAG...]
-# runs the native Linux program (drizzlet) instead, with the flags given: in
+# runs the Linux program (drizzlet) instead, with the flags given: in
 # a window of its own on $DISPLAY, or on a private Xvfb for a few seconds,
 # leaving a screenshot whose path it prints.
 set -euo pipefail

@@ -3,7 +3,7 @@
 // falling lines, the noise dots, the camera and the random generator of that
 // viewport, and the drawing of its picture (backdrop, glyphs, intro message,
 // logo, overlays) with the assets its GL context shares. It needs no Windows
-// header: the Windows saver and the native Linux program both draw with it.
+// header: the Windows saver and the Linux program both draw with it.
 //
 // Use, on the thread that owns the GL context:
 //   SceneAssets assets(source);            // the art, from the embedded containers

@@ -5,6 +5,8 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "support/PixelLayout.h"
+
 inline bool IsGlyphGreen(int r, int g, int b) { return g > r + 30 && g > b + 30 && g > 70; }
 // Stream heads, the message and the overlays' text.
 inline bool IsBright(int r, int g, int b) { return g > 200 && r > 140 && b > 150; }
@@ -18,25 +20,16 @@ struct PixelShares {
   double black = 0;   // noise dots
 };
 
-// Where red and blue sit in a 4-byte pixel: GL reads give R, G, B, A; GDI
-// captures give B, G, R, X.
-struct ChannelOrder {
-  int red;
-  int blue;
-};
-inline constexpr ChannelOrder kRgba{0, 2};
-inline constexpr ChannelOrder kBgrx{2, 0};
-
 // The shares over the part of a width x height picture between the given
 // fractions of its width and height (rows in the order they are stored).
-inline PixelShares SharesOfKinds(const std::uint8_t* pixels, int width, int height, ChannelOrder order, double x0,
+inline PixelShares SharesOfKinds(const std::uint8_t* pixels, int width, int height, PixelLayout layout, double x0,
                                  double y0, double x1, double y1) {
   PixelShares s;
   int n = 0;
   for (int y = static_cast<int>(y0 * height); y < static_cast<int>(y1 * height); ++y) {
     for (int x = static_cast<int>(x0 * width); x < static_cast<int>(x1 * width); ++x) {
-      const std::uint8_t* p = &pixels[static_cast<std::size_t>((y * width + x) * 4)];
-      const int r = p[order.red], g = p[1], b = p[order.blue];
+      const std::uint8_t* p = &pixels[static_cast<std::size_t>((y * width + x) * layout.bytesPerPixel)];
+      const int r = p[layout.red], g = p[layout.green], b = p[layout.blue];
       ++n;
       if (IsGlyphGreen(r, g, b)) s.green += 1;
       if (IsBright(r, g, b)) s.bright += 1;

@@ -5,6 +5,8 @@
 
 #include <cstdint>
 
+#include "support/PictureDifference.h"
+
 namespace seeded_scene {
 
 inline constexpr int kWidth = 320, kHeight = 240;
@@ -15,5 +17,10 @@ inline constexpr std::uint32_t kReferenceSeed = 20261222;
 inline constexpr int kPixelTolerance = 24;            // per channel, of 255
 inline constexpr double kMaxDifferingShare = 0.0005;  // of the pixels
 inline constexpr double kMaxMeanDifference = 0.1;     // per channel, of 255
+
+// Whether a picture that differs so from the reference passes for it.
+inline bool MatchesReference(const PictureDifference& d) {
+  return d.differingShare <= kMaxDifferingShare && d.meanDifference <= kMaxMeanDifference;
+}
 
 }  // namespace seeded_scene

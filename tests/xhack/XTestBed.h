@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "x11/PrivateDisplay.h"
+#include "support/x11/PrivateDisplay.h"
 
 // Polls the condition every 50 ms until it holds or the seconds pass.
 bool WaitFor(const std::function<bool()>& condition, double seconds);

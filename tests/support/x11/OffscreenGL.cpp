@@ -1,4 +1,4 @@
-#include "x11/OffscreenGL.h"
+#include "support/x11/OffscreenGL.h"
 
 namespace {
 

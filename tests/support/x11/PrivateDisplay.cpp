@@ -1,4 +1,4 @@
-#include "x11/PrivateDisplay.h"
+#include "support/x11/PrivateDisplay.h"
 
 #include <fcntl.h>
 #include <poll.h>

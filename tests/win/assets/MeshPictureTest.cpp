@@ -5,15 +5,16 @@
 
 #include <GL/glu.h>
 
-#include <cstdio>
 #include <cstdlib>
 #include <set>
+#include <string>
 #include <vector>
 
 #include "assets/ModuleAssetSource.h"
 #include "assets/MeshSet.h"
 #include "assets/RenderContext.h"
 #include "assets/ResourceLoading.h"
+#include "support/PpmFile.h"
 #include "win/assets/GLTestWindow.h"
 #include "win/assets/ProgramAssets.h"
 
@@ -80,16 +81,7 @@ void KeepPicture(const std::vector<std::uint8_t>& rgb, const char* name) {
   if (!folder) {
     return;
   }
-  const std::string path = std::string(folder) + "\\" + name + ".ppm";
-  FILE* file = std::fopen(path.c_str(), "wb");
-  if (!file) {
-    return;
-  }
-  std::fprintf(file, "P6\n%d %d\n255\n", kSize, kSize);
-  for (int y = kSize - 1; y >= 0; --y) {
-    std::fwrite(&rgb[static_cast<std::size_t>(y * kSize * 3)], 1, kSize * 3, file);
-  }
-  std::fclose(file);
+  WritePpm(std::string(folder) + "\\" + name + ".ppm", FromBottomRowFirst(rgb, kSize, kSize, kGlRgb));
 }
 
 class MeshPicture : public ::testing::Test {

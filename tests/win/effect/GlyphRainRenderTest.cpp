@@ -4,94 +4,21 @@
 #include <windows.h>
 
 #include <gtest/gtest.h>
-#include <zlib.h>
 
 #include <algorithm>
-#include <cstdio>
-#include <cstdlib>
-#include <string>
 #include <vector>
 
 #include "effect/CharacterSets.h"
 #include "effect/GlyphRainSaver.h"
 #include "support/FakeClock.h"
 #include "support/PixelKinds.h"
+#include "support/PpmFile.h"
 #include "support/SeededScenePicture.h"
 #include "support/win/TestWindow.h"
 
 namespace {
 
 using namespace seeded_scene;
-
-// A picture as the screen shows it: bottom row first, B G R x per pixel.
-using Picture = std::vector<unsigned char>;
-
-// Pictures are stored gzip-compressed as binary PPM (top row first, R G B).
-bool WritePicture(const std::string& path, const Picture& bgrx) {
-  gzFile file = gzopen(path.c_str(), "wb9");
-  if (!file) return false;
-  const std::string header = "P6\n" + std::to_string(kWidth) + " " + std::to_string(kHeight) + "\n255\n";
-  bool ok = gzwrite(file, header.data(), static_cast<unsigned>(header.size())) == static_cast<int>(header.size());
-  std::vector<unsigned char> row(static_cast<std::size_t>(kWidth * 3));
-  for (int y = kHeight - 1; ok && y >= 0; --y) {
-    for (int x = 0; x < kWidth; ++x) {
-      const unsigned char* p = &bgrx[static_cast<std::size_t>((y * kWidth + x) * 4)];
-      row[static_cast<std::size_t>(x * 3)] = p[2];
-      row[static_cast<std::size_t>(x * 3 + 1)] = p[1];
-      row[static_cast<std::size_t>(x * 3 + 2)] = p[0];
-    }
-    ok = gzwrite(file, row.data(), static_cast<unsigned>(row.size())) == static_cast<int>(row.size());
-  }
-  return gzclose(file) == Z_OK && ok;
-}
-
-// The stored picture in the screen's layout; empty when it cannot be read or
-// has another size.
-Picture ReadPicture(const std::string& path) {
-  gzFile file = gzopen(path.c_str(), "rb");
-  if (!file) return {};
-  char header[32] = {};
-  const std::string expected = "P6\n" + std::to_string(kWidth) + " " + std::to_string(kHeight) + "\n255\n";
-  const int headerBytes = static_cast<int>(expected.size());
-  Picture bgrx(static_cast<std::size_t>(kWidth * kHeight * 4));
-  bool ok = gzread(file, header, static_cast<unsigned>(headerBytes)) == headerBytes && expected == header;
-  std::vector<unsigned char> row(static_cast<std::size_t>(kWidth * 3));
-  for (int y = kHeight - 1; ok && y >= 0; --y) {
-    ok = gzread(file, row.data(), static_cast<unsigned>(row.size())) == static_cast<int>(row.size());
-    for (int x = 0; ok && x < kWidth; ++x) {
-      unsigned char* p = &bgrx[static_cast<std::size_t>((y * kWidth + x) * 4)];
-      p[0] = row[static_cast<std::size_t>(x * 3 + 2)];
-      p[1] = row[static_cast<std::size_t>(x * 3 + 1)];
-      p[2] = row[static_cast<std::size_t>(x * 3)];
-    }
-  }
-  gzclose(file);
-  return ok ? bgrx : Picture{};
-}
-
-struct PictureDifference {
-  double differingShare = 0;  // pixels with a channel off by more than the tolerance
-  double meanDifference = 0;  // absolute, per channel
-};
-
-PictureDifference Compare(const Picture& a, const Picture& b) {
-  PictureDifference d;
-  const int pixels = kWidth * kHeight;
-  double sum = 0;
-  int differing = 0;
-  for (int i = 0; i < pixels; ++i) {
-    int worst = 0;
-    for (int c = 0; c < 3; ++c) {
-      const int delta = std::abs(a[static_cast<std::size_t>(i * 4 + c)] - b[static_cast<std::size_t>(i * 4 + c)]);
-      sum += delta;
-      worst = delta > worst ? delta : worst;
-    }
-    differing += worst > kPixelTolerance ? 1 : 0;
-  }
-  d.differingShare = static_cast<double>(differing) / pixels;
-  d.meanDifference = sum / (3.0 * pixels);
-  return d;
-}
 
 class EffectRender : public ::testing::Test {
  protected:
@@ -103,9 +30,10 @@ class EffectRender : public ::testing::Test {
     }
   }
 
-  // The window's pixels as the screen shows them.
-  Picture Capture() {
-    Picture bgrx(static_cast<std::size_t>(kWidth * kHeight * 4));
+  // The window's pixels as the screen shows them: bottom row first, B G R x
+  // per pixel.
+  std::vector<unsigned char> Capture() {
+    std::vector<unsigned char> bgrx(static_cast<std::size_t>(kWidth * kHeight * 4));
     HDC screen = GetDC(nullptr);
     HDC memory = CreateCompatibleDC(screen);
     HBITMAP bitmap = CreateCompatibleBitmap(screen, kWidth, kHeight);
@@ -125,12 +53,14 @@ class EffectRender : public ::testing::Test {
     ReleaseDC(nullptr, screen);
     return bgrx;
   }
+  // The same, top row first, as the reference picture holds it.
+  RgbPicture Picture() { return FromBottomRowFirst(Capture(), kWidth, kHeight, kGdiBgrx); }
 
   // Counts pixels of the picture on screen, in a region given as fractions
   // of the window (y from the bottom).
   PixelShares Count(double x0 = 0, double y0 = 0, double x1 = 1, double y1 = 1) {
     const std::vector<unsigned char> bgrx = Capture();
-    return SharesOfKinds(bgrx.data(), kWidth, kHeight, kBgrx, x0, y0, x1, y1);
+    return SharesOfKinds(bgrx.data(), kWidth, kHeight, kGdiBgrx, x0, y0, x1, y1);
   }
 
   FakeClock clock;
@@ -150,13 +80,13 @@ TEST_F(EffectRender, SeededSparseSceneMatchesItsReferencePicture) {
   clock.AdvanceSeconds(9.0);  // past the message; the logo's clock starts now
   Frames(7 * 30);             // past the logo
 
-  const Picture seen = Capture();
+  const RgbPicture seen = Picture();
 
-  const Picture reference = ReadPicture(DRZ_REFERENCE_PICTURE);
-  const PictureDifference d = reference.empty() ? PictureDifference{1.0, 255.0} : Compare(seen, reference);
-  const bool matches = d.differingShare <= kMaxDifferingShare && d.meanDifference <= kMaxMeanDifference;
-  if (!matches) WritePicture("seeded_scene.seen.ppm.gz", seen);
-  EXPECT_FALSE(reference.empty()) << "no reference picture at " << DRZ_REFERENCE_PICTURE;
+  const RgbPicture reference = ReadPpm(DRZ_REFERENCE_PICTURE);
+  const PictureDifference d = DifferenceOf(seen, reference, kPixelTolerance);
+  if (!MatchesReference(d)) WritePpm("seeded_scene.seen.ppm.gz", seen);
+  EXPECT_TRUE(reference.HasSize(kWidth, kHeight))
+      << "no " << kWidth << "x" << kHeight << " reference picture at " << DRZ_REFERENCE_PICTURE;
   EXPECT_LE(d.differingShare, kMaxDifferingShare);
   EXPECT_LE(d.meanDifference, kMaxMeanDifference);
   saver.ShutdownGL(win.Window(), win.Dc());
@@ -175,17 +105,17 @@ TEST_F(EffectRender, BinaryAndNumericSetsShowOtherGlyphsInTheSamePlaces) {
     clock.AdvanceSeconds(9.0);
     Frames(scene, 60);
     for (const GlyphCell& cell : scene.Streams().Cells()) symbols->push_back(cell.symbol);
-    const Picture picture = Capture();
+    const RgbPicture picture = Picture();
     scene.ShutdownGL(win.Window(), win.Dc());
     return picture;
   };
   std::vector<int> binarySymbols, numericSymbols, againSymbols;
-  const Picture binary = draw(CharsetBinary, &binarySymbols);
-  const Picture numeric = draw(CharsetNumeric, &numericSymbols);
-  const Picture again = draw(CharsetBinary, &againSymbols);
+  const RgbPicture binary = draw(CharsetBinary, &binarySymbols);
+  const RgbPicture numeric = draw(CharsetNumeric, &numericSymbols);
+  const RgbPicture again = draw(CharsetBinary, &againSymbols);
 
-  EXPECT_EQ(Compare(binary, again).differingShare, 0.0);
-  EXPECT_GT(Compare(binary, numeric).differingShare, 0.01);
+  EXPECT_EQ(DifferenceOf(binary, again, kPixelTolerance).differingShare, 0.0);
+  EXPECT_GT(DifferenceOf(binary, numeric, kPixelTolerance).differingShare, 0.01);
   std::sort(binarySymbols.begin(), binarySymbols.end());
   std::sort(numericSymbols.begin(), numericSymbols.end());
   const auto distinct = [](std::vector<int>& v) { return std::unique(v.begin(), v.end()) - v.begin(); };

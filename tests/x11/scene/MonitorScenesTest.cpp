@@ -1,4 +1,4 @@
-// Several monitors' viewports in one window, drawn natively: each monitor's
+// Several monitors' viewports in one window, drawn with GLX: each monitor's
 // own rain, the first monitor's the same as a lone scene of the run's seed,
 // and one frame counted per picture of the window however many monitors.
 #include <gtest/gtest.h>
@@ -10,8 +10,8 @@
 #include "effect/MonitorScenes.h"
 #include "support/FakeClock.h"
 #include "support/LinkedArt.h"
-#include "x11/OffscreenGL.h"
-#include "x11/PrivateDisplay.h"
+#include "support/x11/OffscreenGL.h"
+#include "support/x11/PrivateDisplay.h"
 
 #include "SceneFrames.h"
 

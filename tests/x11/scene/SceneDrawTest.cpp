@@ -1,4 +1,4 @@
-// The portable scene on a native OpenGL context: built from the art of
+// The portable scene drawn on Linux: built from the art of
 // resources/ held as linked container bytes, drawn into an offscreen GLX
 // pbuffer on a private Xvfb, with the clocks driven by the test, and judged
 // by what the pixels show.
@@ -15,8 +15,8 @@
 #include "support/FakeClock.h"
 #include "support/LinkedArt.h"
 #include "support/PixelKinds.h"
-#include "x11/OffscreenGL.h"
-#include "x11/PrivateDisplay.h"
+#include "support/x11/OffscreenGL.h"
+#include "support/x11/PrivateDisplay.h"
 
 #include "SceneFrames.h"
 
@@ -48,7 +48,7 @@ class SceneDraw : public ::testing::Test {
   // Shares of pixels in a region given as fractions of the picture (y from the bottom).
   PixelShares Shares(double x0 = 0, double y0 = 0, double x1 = 1, double y1 = 1) const {
     const std::vector<std::uint8_t> rgba = gl_.Pixels();
-    return SharesOfKinds(rgba.data(), kWidth, kHeight, kRgba, x0, y0, x1, y1);
+    return SharesOfKinds(rgba.data(), kWidth, kHeight, kGlRgba, x0, y0, x1, y1);
   }
 
   PrivateDisplay display_{64, 64};
