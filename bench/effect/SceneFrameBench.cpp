@@ -1,4 +1,4 @@
-// The real frame of the glyph rain, natively, as the Linux program runs it:
+// The real frame of the glyph rain on Linux, as the Linux program runs it:
 // its flag parser, its window (the root window of a private Xvfb of the
 // given size, as under XScreenSaver), its OpenGL context, its rain and its
 // frame loop, with Mesa's software renderer, as under Wine on the test
@@ -41,7 +41,9 @@
 #include "assets/PrimitiveKind.h"
 #include "saver/Stopwatch.h"
 #include "support/FakeClock.h"
-#include "x11/PrivateDisplay.h"
+#include "support/PpmFile.h"
+#include "support/RgbPicture.h"
+#include "support/x11/PrivateDisplay.h"
 #include "xhack/CommandLine.h"
 #include "xhack/FrameLoop.h"
 #include "xhack/GlxContext.h"
@@ -176,16 +178,6 @@ std::vector<std::uint8_t> DrawnPicture(int width, int height) {
   glReadBuffer(static_cast<GLenum>(drawBuffer));
   glReadPixels(0, 0, width, height, GL_RGB, GL_UNSIGNED_BYTE, rgb.data());
   return rgb;
-}
-
-// A binary PPM of a bottom-row-first picture, top row first.
-bool WriteBottomUpPpm(const std::string& path, const std::vector<std::uint8_t>& rgb, int width, int height) {
-  FILE* file = std::fopen(path.c_str(), "wb");
-  if (!file) return false;
-  std::fprintf(file, "P6\n%d %d\n255\n", width, height);
-  const auto row = static_cast<std::size_t>(width) * 3;
-  for (int y = height - 1; y >= 0; --y) std::fwrite(&rgb[static_cast<std::size_t>(y) * row], 1, row, file);
-  return std::fclose(file) == 0;
 }
 
 std::uint64_t PictureHash(const std::vector<std::uint8_t>& rgb) {
@@ -395,7 +387,7 @@ int Run(const BenchOptions& o, const CommandLine& line) {
   if (o.checksum || !o.picture.empty()) {
     const std::vector<std::uint8_t> rgb = session.ReadFrame();
     std::printf("picture hash %016llx\n", static_cast<unsigned long long>(PictureHash(rgb)));
-    if (!o.picture.empty() && !WriteBottomUpPpm(o.picture, rgb, o.width, o.height)) {
+    if (!o.picture.empty() && !WritePpm(o.picture, FromBottomRowFirst(rgb, o.width, o.height, kGlRgb))) {
       std::fprintf(stderr, "scene_bench: cannot write %s\n", o.picture.c_str());
       return EXIT_FAILURE;
     }
