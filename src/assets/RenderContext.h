@@ -60,25 +60,25 @@ class RenderContext {
   // arrays would make OpenGL read past them.
   HRESULT DrawMesh(const Mesh* mesh);
 
-  HRESULT SetCapability(GLenum capability, bool on);
-  HRESULT PushEnableBits();
-  HRESULT PopAttributes();
-  HRESULT SetColor(float red, float green, float blue, float alpha);
-  HRESULT SetBlend(GLenum source, GLenum destination);
-  HRESULT SetTextureMode(GLint mode);
-  HRESULT SetPerspective(double fovy, double aspect, double zNear, double zFar);
-  HRESULT SetOrtho(double left, double right, double bottom, double top, double zNear, double zFar);
-  HRESULT PushProjection();
-  HRESULT PopProjection();
-  // Loads the matrix as the current one; E_POINTER for null.
-  HRESULT LoadMatrix(const Matrix4* matrix);
+  void SetCapability(GLenum capability, bool on);
+  void PushEnableBits();
+  void PopAttributes();
+  void SetColor(float red, float green, float blue, float alpha);
+  void SetBlend(GLenum source, GLenum destination);
+  void SetTextureMode(GLint mode);
+  void SetPerspective(double fovy, double aspect, double zNear, double zFar);
+  void SetOrtho(double left, double right, double bottom, double top, double zNear, double zFar);
+  void PushProjection();
+  void PopProjection();
+  // Loads the matrix as the current one.
+  void LoadMatrix(const Matrix4& matrix);
 
   // Opens a 2D space x 0..width, y 0..height (bottom up) for overlays: the
   // model-view matrix becomes the identity (not saved); enable bits and the
   // projection are pushed; depth test, lighting and culling off, blending
   // and 2D texturing on; GL_MODULATE with additive blending.
-  HRESULT BeginOverlay(float width, float height);
-  HRESULT EndOverlay();
+  void BeginOverlay(float width, float height);
+  void EndOverlay();
 
  private:
   TextureCache cache_;

@@ -151,7 +151,7 @@ void GlyphRainScene::DrawFlatPass(const Matrix4& view) {
     if (cell.spark) {
       FlushFlatBatch();
       Mark(FramePart::FlatGlyphs);
-      render_.LoadMatrix(&m);
+      render_.LoadMatrix(m);
       DrawSpark(cell, &assets_.glyphAtlas);
       Mark(FramePart::Sparks);
     }
@@ -172,7 +172,7 @@ void GlyphRainScene::Draw3DPass(const Matrix4& view) {
   for (const GlyphCell& cell : streams_.Cells()) {
     if (!cell.is3D || !IsVisible(cell)) continue;
     const Matrix4 m = CellMatrix(view, cell);
-    render_.LoadMatrix(&m);
+    render_.LoadMatrix(m);
     render_.SetColor(cell.color[0], cell.color[1], cell.color[2], cell.alpha);
     render_.DrawMesh(assets_.glyphMeshes.MeshAt(static_cast<std::uint32_t>(streams_.MeshOf(cell))));
     if (cell.spark) {

@@ -45,14 +45,14 @@ class RenderState : public ::testing::Test {
 TEST_F(RenderState, OverlayPointAtItsCentreLandsAtTheViewportCentre) {
   glClearColor(0, 0, 0, 1);
   glClear(GL_COLOR_BUFFER_BIT);
-  ASSERT_EQ(context_.BeginOverlay(100, 50), S_OK);
+  context_.BeginOverlay(100, 50);
   context_.SetCapability(GL_TEXTURE_2D, false);
   context_.SetColor(1, 1, 1, 1);
   glPointSize(1);
   glBegin(GL_POINTS);
   glVertex2f(50.5f, 25.5f);
   glEnd();
-  ASSERT_EQ(context_.EndOverlay(), S_OK);
+  context_.EndOverlay();
   const std::vector<std::uint8_t> pixels = window_.ReadBackBuffer();
   EXPECT_EQ(pixels[(25 * 100 + 50) * 3], 255);
   EXPECT_EQ(pixels[(24 * 100 + 50) * 3], 0);
@@ -66,14 +66,14 @@ TEST_F(RenderState, OverlayRestoresProjectionAndEnablesAndLeavesIdentity) {
   context_.SetCapability(GL_DEPTH_TEST, true);
   context_.SetCapability(GL_LIGHTING, true);
   context_.SetCapability(GL_BLEND, false);
-  ASSERT_EQ(context_.BeginOverlay(100, 50), S_OK);
+  context_.BeginOverlay(100, 50);
   EXPECT_FALSE(glIsEnabled(GL_DEPTH_TEST));
   EXPECT_FALSE(glIsEnabled(GL_LIGHTING));
   EXPECT_FALSE(glIsEnabled(GL_CULL_FACE));
   EXPECT_TRUE(glIsEnabled(GL_BLEND));
   EXPECT_TRUE(glIsEnabled(GL_TEXTURE_2D));
   EXPECT_EQ(MatrixMode(), GL_MODELVIEW);
-  ASSERT_EQ(context_.EndOverlay(), S_OK);
+  context_.EndOverlay();
   EXPECT_TRUE(SameMatrix(Current(GL_PROJECTION_MATRIX), projection.m));
   const float identity[16] = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
   EXPECT_TRUE(SameMatrix(Current(GL_MODELVIEW_MATRIX), identity));
@@ -113,11 +113,10 @@ TEST_F(RenderState, ProjectionOperationsEndOnTheModelView) {
 }
 
 TEST_F(RenderState, LoadMatrixAndSimpleStates) {
-  EXPECT_EQ(context_.LoadMatrix(nullptr), E_POINTER);
   Matrix4 m;
   m.Identity();
   m.Translate(4, 5, 6);
-  ASSERT_EQ(context_.LoadMatrix(&m), S_OK);
+  context_.LoadMatrix(m);
   EXPECT_TRUE(SameMatrix(Current(GL_MODELVIEW_MATRIX), m.m));
 
   context_.SetColor(0.25f, 0.5f, 0.75f, 1);
