@@ -17,9 +17,30 @@ void RenderContext::PopAttributes() { glPopAttrib(); }
 
 void RenderContext::SetColor(float red, float green, float blue, float alpha) { glColor4f(red, green, blue, alpha); }
 
+void RenderContext::SetClearColor(float red, float green, float blue, float alpha) {
+  glClearColor(red, green, blue, alpha);
+}
+
 void RenderContext::SetBlend(GLenum source, GLenum destination) { glBlendFunc(source, destination); }
 
 void RenderContext::SetTextureMode(GLint mode) { glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, mode); }
+
+void RenderContext::SetTexGenMode(GLint mode) {
+  glTexGeni(GL_S, GL_TEXTURE_GEN_MODE, mode);
+  glTexGeni(GL_T, GL_TEXTURE_GEN_MODE, mode);
+}
+
+void RenderContext::SetAlphaFunc(GLenum function, float reference) { glAlphaFunc(function, reference); }
+
+void RenderContext::SetShadeModel(GLenum model) { glShadeModel(model); }
+
+void RenderContext::SetPolygonMode(GLenum face, GLenum mode) { glPolygonMode(face, mode); }
+
+void RenderContext::SetCullFace(GLenum face) { glCullFace(face); }
+
+void RenderContext::SetPointSize(float size) { glPointSize(size); }
+
+void RenderContext::SetLineWidth(float width) { glLineWidth(width); }
 
 void RenderContext::SetPerspective(double fovy, double aspect, double zNear, double zFar) {
   glMatrixMode(GL_PROJECTION);
@@ -49,6 +70,39 @@ void RenderContext::PopProjection() {
 }
 
 void RenderContext::LoadMatrix(const Matrix4& matrix) { glLoadMatrixf(matrix.m); }
+
+void RenderContext::LoadIdentity() { glLoadIdentity(); }
+
+void RenderContext::SetViewport(GLint x, GLint y, GLsizei width, GLsizei height) { glViewport(x, y, width, height); }
+
+void RenderContext::SetScissor(GLint x, GLint y, GLsizei width, GLsizei height) { glScissor(x, y, width, height); }
+
+void RenderContext::SetClientArray(GLenum array, bool on) {
+  if (on) {
+    glEnableClientState(array);
+  } else {
+    glDisableClientState(array);
+  }
+}
+
+void RenderContext::SetArrayPointer(GLenum array, GLint components, const GLfloat* data) {
+  switch (array) {
+    case GL_VERTEX_ARRAY:
+      glVertexPointer(components, GL_FLOAT, 0, data);
+      break;
+    case GL_TEXTURE_COORD_ARRAY:
+      glTexCoordPointer(components, GL_FLOAT, 0, data);
+      break;
+    case GL_NORMAL_ARRAY:
+      glNormalPointer(GL_FLOAT, 0, data);
+      break;
+    case GL_COLOR_ARRAY:
+      glColorPointer(components, GL_FLOAT, 0, data);
+      break;
+    default:
+      break;
+  }
+}
 
 void RenderContext::BeginOverlay(float width, float height) {
   static constexpr float kIdentityRows[16] = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
