@@ -1,21 +1,10 @@
 #include "assets/OpenGL.h"
 
+#include <cstdint>
+
 #include "assets/MeshDrawCheck.h"
 #include "assets/PrimitiveKind.h"
 #include "assets/RenderContext.h"
-
-namespace {
-
-// Switches one client array on, pointed at data, or off.
-void SetClientArray(GLenum array, bool on) {
-  if (on) {
-    glEnableClientState(array);
-  } else {
-    glDisableClientState(array);
-  }
-}
-
-}  // namespace
 
 HRESULT RenderContext::DrawMesh(const Mesh* mesh) {
   if (!mesh) {
@@ -24,25 +13,22 @@ HRESULT RenderContext::DrawMesh(const Mesh* mesh) {
   if (!MeshIsDrawable(*mesh)) {
     return E_INVALIDARG;
   }
-  const bool positions = (mesh->flags & kMeshPositions) != 0;
-  const bool texCoords = (mesh->flags & kMeshTexCoords) != 0;
-  const bool normals = (mesh->flags & kMeshNormals) != 0;
-  const bool colors = (mesh->flags & kMeshColors) != 0;
-  SetClientArray(GL_VERTEX_ARRAY, positions);
-  if (positions) {
-    glVertexPointer(3, GL_FLOAT, 0, mesh->positions.Data());
-  }
-  SetClientArray(GL_TEXTURE_COORD_ARRAY, texCoords);
-  if (texCoords) {
-    glTexCoordPointer(2, GL_FLOAT, 0, mesh->texCoords.Data());
-  }
-  SetClientArray(GL_NORMAL_ARRAY, normals);
-  if (normals) {
-    glNormalPointer(GL_FLOAT, 0, mesh->normals.Data());
-  }
-  SetClientArray(GL_COLOR_ARRAY, colors);
-  if (colors) {
-    glColorPointer(3, GL_FLOAT, 0, mesh->colors.Data());
+  struct DrawnArray {
+    GLenum array;
+    std::uint32_t flag;
+    GLint components;
+    const GLfloat* data;
+  };
+  const DrawnArray arrays[] = {
+      {GL_VERTEX_ARRAY, kMeshPositions, 3, mesh->positions.Data()},
+      {GL_TEXTURE_COORD_ARRAY, kMeshTexCoords, 2, mesh->texCoords.Data()},
+      {GL_NORMAL_ARRAY, kMeshNormals, 3, mesh->normals.Data()},
+      {GL_COLOR_ARRAY, kMeshColors, 3, mesh->colors.Data()},
+  };
+  for (const DrawnArray& entry : arrays) {
+    const bool on = (mesh->flags & entry.flag) != 0;
+    SetClientArray(entry.array, on);
+    if (on) SetArrayPointer(entry.array, entry.components, entry.data);
   }
   glDrawElements(FindPrimitiveKind(mesh->primitiveKind)->glMode, static_cast<GLsizei>(mesh->indices.Length()),
                  GL_UNSIGNED_INT, mesh->indices.Data());

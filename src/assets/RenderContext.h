@@ -1,7 +1,16 @@
 #pragma once
-// The effect's handle on OpenGL state: thin state operations that each issue
-// a few GL calls on the current context and keep no state of their own, the
-// texture cache, and the texture and mesh drawing operations.
+// The effect's handle on OpenGL state: every state change of the drawing
+// goes through it. It holds thin state operations that each issue a few GL
+// calls on the current context and keep no state of their own (so none is
+// ever skipped as "already set"), the texture cache, and the texture and mesh
+// drawing operations.
+//
+// The state operations cover the enable bits, the current and clear colours,
+// blending, the texture environment, generated texture coordinates, the
+// alpha test, shading, polygon mode, face culling, point size and line
+// width, the projection and model-view matrices, the viewport and scissor
+// box, and the client arrays. It does not clear buffers, and the immediate
+// mode and array draws of a caller's own geometry stay with the caller.
 //
 // State left behind: every operation that selects the projection matrix
 // selects the model-view matrix again before it returns. BeginOverlay pushes
@@ -60,25 +69,46 @@ class RenderContext {
   // arrays would make OpenGL read past them.
   HRESULT DrawMesh(const Mesh* mesh);
 
-  HRESULT SetCapability(GLenum capability, bool on);
-  HRESULT PushEnableBits();
-  HRESULT PopAttributes();
-  HRESULT SetColor(float red, float green, float blue, float alpha);
-  HRESULT SetBlend(GLenum source, GLenum destination);
-  HRESULT SetTextureMode(GLint mode);
-  HRESULT SetPerspective(double fovy, double aspect, double zNear, double zFar);
-  HRESULT SetOrtho(double left, double right, double bottom, double top, double zNear, double zFar);
-  HRESULT PushProjection();
-  HRESULT PopProjection();
-  // Loads the matrix as the current one; E_POINTER for null.
-  HRESULT LoadMatrix(const Matrix4* matrix);
+  void SetCapability(GLenum capability, bool on);
+  void PushEnableBits();
+  void PopAttributes();
+  void SetColor(float red, float green, float blue, float alpha);
+  void SetClearColor(float red, float green, float blue, float alpha);
+  void SetBlend(GLenum source, GLenum destination);
+  void SetTextureMode(GLint mode);
+  // The same generation mode for the s and t coordinates.
+  void SetTexGenMode(GLint mode);
+  void SetAlphaFunc(GLenum function, float reference);
+  void SetShadeModel(GLenum model);
+  void SetPolygonMode(GLenum face, GLenum mode);
+  void SetCullFace(GLenum face);
+  void SetPointSize(float size);
+  void SetLineWidth(float width);
+
+  void SetPerspective(double fovy, double aspect, double zNear, double zFar);
+  void SetOrtho(double left, double right, double bottom, double top, double zNear, double zFar);
+  void PushProjection();
+  void PopProjection();
+  // These two load into the current matrix.
+  void LoadMatrix(const Matrix4& matrix);
+  void LoadIdentity();
+
+  // Pixels of the window, from its lower left corner.
+  void SetViewport(GLint x, GLint y, GLsizei width, GLsizei height);
+  void SetScissor(GLint x, GLint y, GLsizei width, GLsizei height);
+
+  // GL_VERTEX_ARRAY, GL_TEXTURE_COORD_ARRAY, GL_NORMAL_ARRAY or GL_COLOR_ARRAY.
+  void SetClientArray(GLenum array, bool on);
+  // Points that client array at tightly packed floats, components per
+  // vertex (a normal always has 3: the count is not passed on for it).
+  void SetArrayPointer(GLenum array, GLint components, const GLfloat* data);
 
   // Opens a 2D space x 0..width, y 0..height (bottom up) for overlays: the
   // model-view matrix becomes the identity (not saved); enable bits and the
   // projection are pushed; depth test, lighting and culling off, blending
   // and 2D texturing on; GL_MODULATE with additive blending.
-  HRESULT BeginOverlay(float width, float height);
-  HRESULT EndOverlay();
+  void BeginOverlay(float width, float height);
+  void EndOverlay();
 
  private:
   TextureCache cache_;

@@ -47,10 +47,10 @@ void GlyphRainScene::Advance(float dt) {
 // Backdrop, glyphs, then the 2D layers, each from the fixed state of the context.
 void GlyphRainScene::Draw(const FrameOverlays& overlays) {
   if (options_.hallucinogenic != 0) DrawFadeQuad();
-  glLoadIdentity();
+  render_.LoadIdentity();
 
   if (options_.backgroundNoise != 0) {
-    glPointSize(kNoisePointSize);
+    render_.SetPointSize(kNoisePointSize);
     render_.SetColor(colors_.noise.x, colors_.noise.y, colors_.noise.z, 1.0f);
     DrawNoise(kNoiseDensity);
   }

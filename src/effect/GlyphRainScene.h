@@ -12,7 +12,7 @@
 //   scene.Build(seed);                      // tables from the seed; the message's clock starts
 //   ... make a context current ...
 //   assets.PrepareContext(colors);          // once per new context
-//   scene.Resize(width, height);            // and glViewport to the same pixels
+//   scene.Resize(width, height);            // and assets.render.SetViewport to the same pixels
 //   every frame: scene.Advance(dt); assets.ClearPicture(trails);
 //                scene.Draw(overlays); then swap buffers
 //   assets.ReleaseContext();                // before the context goes

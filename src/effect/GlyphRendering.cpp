@@ -32,7 +32,7 @@ void SetTexGen(RenderContext& rc, bool on) {
 // caller has saved the enable bits; the reference value stays set, and
 // nothing else in the system turns the alpha test on.
 void DropTransparentFragments(RenderContext& rc) {
-  glAlphaFunc(GL_GREATER, 0.0f);
+  rc.SetAlphaFunc(GL_GREATER, 0.0f);
   rc.SetCapability(GL_ALPHA_TEST, true);
 }
 
@@ -69,10 +69,9 @@ Matrix4 GlyphRainScene::CellMatrix(const Matrix4& view, const GlyphCell& cell) c
 }
 
 void GlyphRainScene::DrawGlyphs() {
-  glLoadIdentity();
+  render_.LoadIdentity();
   assets_.UseGlyphProjection();
-  glTexGeni(GL_S, GL_TEXTURE_GEN_MODE, GL_SPHERE_MAP);
-  glTexGeni(GL_T, GL_TEXTURE_GEN_MODE, GL_SPHERE_MAP);
+  render_.SetTexGenMode(GL_SPHERE_MAP);
 
   Matrix4 view;
   view.Copy(cameraMatrix_);
@@ -95,16 +94,16 @@ void GlyphRainScene::DrawGlyphs() {
 void GlyphRainScene::FlushFlatBatch() {
   FlatGlyphBatch& batch = *assets_.flatBatch;
   if (batch.Quads() == 0) return;
-  glLoadIdentity();
-  glEnableClientState(GL_VERTEX_ARRAY);
-  glEnableClientState(GL_TEXTURE_COORD_ARRAY);
-  glEnableClientState(GL_COLOR_ARRAY);
-  glDisableClientState(GL_NORMAL_ARRAY);
-  glVertexPointer(3, GL_FLOAT, 0, batch.Positions());
-  glTexCoordPointer(2, GL_FLOAT, 0, batch.TexCoords());
-  glColorPointer(4, GL_FLOAT, 0, batch.Colors());
+  render_.LoadIdentity();
+  render_.SetClientArray(GL_VERTEX_ARRAY, true);
+  render_.SetClientArray(GL_TEXTURE_COORD_ARRAY, true);
+  render_.SetClientArray(GL_COLOR_ARRAY, true);
+  render_.SetClientArray(GL_NORMAL_ARRAY, false);
+  render_.SetArrayPointer(GL_VERTEX_ARRAY, 3, batch.Positions());
+  render_.SetArrayPointer(GL_TEXTURE_COORD_ARRAY, 2, batch.TexCoords());
+  render_.SetArrayPointer(GL_COLOR_ARRAY, 4, batch.Colors());
   glDrawArrays(GL_QUADS, 0, batch.Quads() * FlatGlyphBatch::kCorners);
-  glDisableClientState(GL_COLOR_ARRAY);
+  render_.SetClientArray(GL_COLOR_ARRAY, false);
   batch.Clear();
 }
 
@@ -141,7 +140,7 @@ void GlyphRainScene::DrawFlatPass(const Matrix4& view) {
   DropTransparentFragments(render_);
   // The four corners of a flat glyph share its colour, so flat shading
   // gives each fragment that colour without interpolating it.
-  glShadeModel(GL_FLAT);
+  render_.SetShadeModel(GL_FLAT);
   render_.BindTexture(&assets_.glyphAtlas);
 
   for (const GlyphCell& cell : streams_.Cells()) {
@@ -151,13 +150,13 @@ void GlyphRainScene::DrawFlatPass(const Matrix4& view) {
     if (cell.spark) {
       FlushFlatBatch();
       Mark(FramePart::FlatGlyphs);
-      render_.LoadMatrix(&m);
+      render_.LoadMatrix(m);
       DrawSpark(cell, &assets_.glyphAtlas);
       Mark(FramePart::Sparks);
     }
   }
   FlushFlatBatch();
-  glShadeModel(GL_SMOOTH);
+  render_.SetShadeModel(GL_SMOOTH);
   render_.PopAttributes();
   Mark(FramePart::FlatGlyphs);
 }
@@ -172,7 +171,7 @@ void GlyphRainScene::Draw3DPass(const Matrix4& view) {
   for (const GlyphCell& cell : streams_.Cells()) {
     if (!cell.is3D || !IsVisible(cell)) continue;
     const Matrix4 m = CellMatrix(view, cell);
-    render_.LoadMatrix(&m);
+    render_.LoadMatrix(m);
     render_.SetColor(cell.color[0], cell.color[1], cell.color[2], cell.alpha);
     render_.DrawMesh(assets_.glyphMeshes.MeshAt(static_cast<std::uint32_t>(streams_.MeshOf(cell))));
     if (cell.spark) {

@@ -72,13 +72,13 @@ void MonitorScenes::Draw(FrameOverlays overlays) {
   const std::size_t shown = std::min(scenes_.size(), viewports_.size());
   // The viewport does not bound wide points and lines: a noise dot at one
   // monitor's edge would reach into its neighbour's first column.
-  if (shown > 1) glEnable(GL_SCISSOR_TEST);
+  if (shown > 1) assets_.render.SetCapability(GL_SCISSOR_TEST, true);
   for (std::size_t i = 0; i < shown; ++i) {
     UseViewport(i);
     scenes_[i]->Draw(overlays);
   }
   if (shown > 1) {
-    glDisable(GL_SCISSOR_TEST);
+    assets_.render.SetCapability(GL_SCISSOR_TEST, false);
     UseViewport(0);
   }
 }
@@ -91,6 +91,6 @@ void MonitorScenes::SetProbe(FramePartProbe* probe) {
 void MonitorScenes::UseViewport(std::size_t monitor) const {
   if (monitor >= viewports_.size()) return;
   const Viewport& v = viewports_[monitor];
-  glViewport(v.x, v.y, v.width, v.height);
-  glScissor(v.x, v.y, v.width, v.height);
+  assets_.render.SetViewport(v.x, v.y, v.width, v.height);
+  assets_.render.SetScissor(v.x, v.y, v.width, v.height);
 }

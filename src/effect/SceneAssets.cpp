@@ -55,20 +55,20 @@ HRESULT SceneAssets::Load(GlyphGroup group) {
 void SceneAssets::UseGlyphProjection() { render.SetPerspective(kFieldOfView, kAspect, kNearPlane, kFarPlane); }
 
 void SceneAssets::PrepareContext(const ColorVectors& colors) {
-  glEnable(GL_NORMALIZE);
+  render.SetCapability(GL_NORMALIZE, true);
   freshBuffers_ = kSwapBuffers;
   UseGlyphProjection();
-  glLoadIdentity();
-  glShadeModel(GL_SMOOTH);
-  glPolygonMode(GL_FRONT_AND_BACK, GL_FILL);
-  glCullFace(GL_BACK);
+  render.LoadIdentity();
+  render.SetShadeModel(GL_SMOOTH);
+  render.SetPolygonMode(GL_FRONT_AND_BACK, GL_FILL);
+  render.SetCullFace(GL_BACK);
   render.SetCapability(GL_CULL_FACE, true);
   render.SetCapability(GL_DEPTH_TEST, true);
   render.SetCapability(GL_TEXTURE_2D, true);
   render.SetCapability(GL_BLEND, false);
   render.SetCapability(GL_ALPHA_TEST, false);
   render.SetCapability(GL_LIGHTING, false);
-  glClearColor(colors.background.x, colors.background.y, colors.background.z, 1.0f);
+  render.SetClearColor(colors.background.x, colors.background.y, colors.background.z, 1.0f);
   render.SetColor(1, 1, 1, 1);
 
   const std::string skin = MeshTextureName();

@@ -62,7 +62,7 @@ void GlyphRainScene::DrawFadeQuad() {
 // dots either way.
 void GlyphRainScene::DrawNoise(float density) {
   render_.BeginOverlay(static_cast<float>(width_), static_cast<float>(height_));
-  glLoadIdentity();
+  render_.LoadIdentity();
   for (GLenum cap : kPlainDrawingOff) render_.SetCapability(cap, false);
   const auto dots = static_cast<std::int32_t>(static_cast<float>(width_) * static_cast<float>(height_) * density);
   const bool asArray = dots > 0 && (noisePoints_.Length() >= 2 * dots || noisePoints_.Resize(2 * dots));
@@ -71,11 +71,11 @@ void GlyphRainScene::DrawNoise(float density) {
       noisePoints_[2 * i + 1] = static_cast<float>(random_.RandomInt(0, height_));
       noisePoints_[2 * i] = static_cast<float>(random_.RandomInt(0, width_));
     }
-    glEnableClientState(GL_VERTEX_ARRAY);
-    glDisableClientState(GL_TEXTURE_COORD_ARRAY);
-    glDisableClientState(GL_NORMAL_ARRAY);
-    glDisableClientState(GL_COLOR_ARRAY);
-    glVertexPointer(2, GL_FLOAT, 0, noisePoints_.Data());
+    render_.SetClientArray(GL_VERTEX_ARRAY, true);
+    render_.SetClientArray(GL_TEXTURE_COORD_ARRAY, false);
+    render_.SetClientArray(GL_NORMAL_ARRAY, false);
+    render_.SetClientArray(GL_COLOR_ARRAY, false);
+    render_.SetArrayPointer(GL_VERTEX_ARRAY, 2, noisePoints_.Data());
     glDrawArrays(GL_POINTS, 0, dots);
   } else {
     glBegin(GL_POINTS);
@@ -91,19 +91,19 @@ void GlyphRainScene::DrawNoise(float density) {
 
 void GlyphRainScene::DrawLines() {
   render_.BeginOverlay(static_cast<float>(width_), static_cast<float>(height_));
-  glLoadIdentity();
+  render_.LoadIdentity();
   for (GLenum cap : kPlainDrawingOff) render_.SetCapability(cap, false);
   render_.SetCapability(GL_POINT_SMOOTH, false);
   render_.SetCapability(GL_LINE_SMOOTH, false);
-  glPointSize(1.0f);
-  glLineWidth(1.0f);
+  render_.SetPointSize(1.0f);
+  render_.SetLineWidth(1.0f);
   const Vector3& h = colors_.highlight;
   const Vector3& b = colors_.base;
   glBegin(GL_LINES);
   for (const RainLine& line : lines_.Lines()) {
-    glColor4f(h.x * kLineHeadShade, h.y * kLineHeadShade, h.z * kLineHeadShade, 1.0f);
+    render_.SetColor(h.x * kLineHeadShade, h.y * kLineHeadShade, h.z * kLineHeadShade, 1.0f);
     glVertex2f(line.position.x, line.position.y);
-    glColor4f(b.x * kLineTailShade, b.y * kLineTailShade, b.z * kLineTailShade, 1.0f);
+    render_.SetColor(b.x * kLineTailShade, b.y * kLineTailShade, b.z * kLineTailShade, 1.0f);
     glVertex2f(line.position.x, line.position.y + static_cast<float>(line.length));
   }
   glEnd();

@@ -45,14 +45,14 @@ class RenderState : public ::testing::Test {
 TEST_F(RenderState, OverlayPointAtItsCentreLandsAtTheViewportCentre) {
   glClearColor(0, 0, 0, 1);
   glClear(GL_COLOR_BUFFER_BIT);
-  ASSERT_EQ(context_.BeginOverlay(100, 50), S_OK);
+  context_.BeginOverlay(100, 50);
   context_.SetCapability(GL_TEXTURE_2D, false);
   context_.SetColor(1, 1, 1, 1);
   glPointSize(1);
   glBegin(GL_POINTS);
   glVertex2f(50.5f, 25.5f);
   glEnd();
-  ASSERT_EQ(context_.EndOverlay(), S_OK);
+  context_.EndOverlay();
   const std::vector<std::uint8_t> pixels = window_.ReadBackBuffer();
   EXPECT_EQ(pixels[(25 * 100 + 50) * 3], 255);
   EXPECT_EQ(pixels[(24 * 100 + 50) * 3], 0);
@@ -66,14 +66,14 @@ TEST_F(RenderState, OverlayRestoresProjectionAndEnablesAndLeavesIdentity) {
   context_.SetCapability(GL_DEPTH_TEST, true);
   context_.SetCapability(GL_LIGHTING, true);
   context_.SetCapability(GL_BLEND, false);
-  ASSERT_EQ(context_.BeginOverlay(100, 50), S_OK);
+  context_.BeginOverlay(100, 50);
   EXPECT_FALSE(glIsEnabled(GL_DEPTH_TEST));
   EXPECT_FALSE(glIsEnabled(GL_LIGHTING));
   EXPECT_FALSE(glIsEnabled(GL_CULL_FACE));
   EXPECT_TRUE(glIsEnabled(GL_BLEND));
   EXPECT_TRUE(glIsEnabled(GL_TEXTURE_2D));
   EXPECT_EQ(MatrixMode(), GL_MODELVIEW);
-  ASSERT_EQ(context_.EndOverlay(), S_OK);
+  context_.EndOverlay();
   EXPECT_TRUE(SameMatrix(Current(GL_PROJECTION_MATRIX), projection.m));
   const float identity[16] = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
   EXPECT_TRUE(SameMatrix(Current(GL_MODELVIEW_MATRIX), identity));
@@ -113,11 +113,10 @@ TEST_F(RenderState, ProjectionOperationsEndOnTheModelView) {
 }
 
 TEST_F(RenderState, LoadMatrixAndSimpleStates) {
-  EXPECT_EQ(context_.LoadMatrix(nullptr), E_POINTER);
   Matrix4 m;
   m.Identity();
   m.Translate(4, 5, 6);
-  ASSERT_EQ(context_.LoadMatrix(&m), S_OK);
+  context_.LoadMatrix(m);
   EXPECT_TRUE(SameMatrix(Current(GL_MODELVIEW_MATRIX), m.m));
 
   context_.SetColor(0.25f, 0.5f, 0.75f, 1);
@@ -131,11 +130,64 @@ TEST_F(RenderState, LoadMatrixAndSimpleStates) {
   context_.SetTextureMode(GL_REPLACE);
   glGetTexEnviv(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, &value);
   EXPECT_EQ(value, GL_REPLACE);
+  context_.SetTexGenMode(GL_SPHERE_MAP);
+  const GLenum kCoordinates[] = {GL_S, GL_T};
+  for (GLenum coordinate : kCoordinates) {
+    glGetTexGeniv(coordinate, GL_TEXTURE_GEN_MODE, &value);
+    EXPECT_EQ(value, GL_SPHERE_MAP) << coordinate;
+  }
   context_.PushEnableBits();
   context_.SetCapability(GL_FOG, true);
   EXPECT_TRUE(glIsEnabled(GL_FOG));
   context_.PopAttributes();
   EXPECT_FALSE(glIsEnabled(GL_FOG));
+}
+
+// Each client array is switched and pointed by its own name: a mix-up would
+// draw one array's floats as another's.
+TEST_F(RenderState, ClientArraysAreSwitchedAndPointedByName) {
+  struct ClientArray {
+    GLenum array;
+    GLenum pointerQuery;
+  };
+  const ClientArray kArrays[] = {{GL_VERTEX_ARRAY, GL_VERTEX_ARRAY_POINTER},
+                                 {GL_TEXTURE_COORD_ARRAY, GL_TEXTURE_COORD_ARRAY_POINTER},
+                                 {GL_NORMAL_ARRAY, GL_NORMAL_ARRAY_POINTER},
+                                 {GL_COLOR_ARRAY, GL_COLOR_ARRAY_POINTER}};
+  struct Case {
+    const char* name;
+    GLenum array;
+    GLint components;
+    GLenum sizeQuery;  // 0 where OpenGL fixes the size (normals: 3)
+  };
+  const Case kCases[] = {
+      {"positions in 2D", GL_VERTEX_ARRAY, 2, GL_VERTEX_ARRAY_SIZE},
+      {"positions in 3D", GL_VERTEX_ARRAY, 3, GL_VERTEX_ARRAY_SIZE},
+      {"texture coordinates", GL_TEXTURE_COORD_ARRAY, 2, GL_TEXTURE_COORD_ARRAY_SIZE},
+      {"normals", GL_NORMAL_ARRAY, 3, 0},
+      {"colours with alpha", GL_COLOR_ARRAY, 4, GL_COLOR_ARRAY_SIZE},
+      {"colours without alpha", GL_COLOR_ARRAY, 3, GL_COLOR_ARRAY_SIZE},
+  };
+  const GLfloat floats[4] = {};
+  for (const Case& c : kCases) {
+    for (const ClientArray& other : kArrays) context_.SetArrayPointer(other.array, 4, nullptr);
+    context_.SetArrayPointer(c.array, c.components, floats);
+    for (const ClientArray& each : kArrays) {
+      void* pointer = nullptr;
+      glGetPointerv(each.pointerQuery, &pointer);
+      EXPECT_EQ(pointer, each.array == c.array ? floats : nullptr) << c.name << ", array " << each.array;
+    }
+    if (c.sizeQuery != 0) {
+      GLint size = 0;
+      glGetIntegerv(c.sizeQuery, &size);
+      EXPECT_EQ(size, c.components) << c.name;
+    }
+    context_.SetClientArray(c.array, true);
+    EXPECT_TRUE(glIsEnabled(c.array)) << c.name;
+    context_.SetClientArray(c.array, false);
+    EXPECT_FALSE(glIsEnabled(c.array)) << c.name;
+    EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR)) << c.name;
+  }
 }
 
 }  // namespace
