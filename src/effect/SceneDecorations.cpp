@@ -101,9 +101,10 @@ void GlyphRainScene::DrawLines() {
   const Vector3& b = colors_.base;
   glBegin(GL_LINES);
   for (const RainLine& line : lines_.Lines()) {
-    render_.SetColor(h.x * kLineHeadShade, h.y * kLineHeadShade, h.z * kLineHeadShade, 1.0f);
+    // Each end's colour is part of the vertex, as its position is.
+    glColor4f(h.x * kLineHeadShade, h.y * kLineHeadShade, h.z * kLineHeadShade, 1.0f);
     glVertex2f(line.position.x, line.position.y);
-    render_.SetColor(b.x * kLineTailShade, b.y * kLineTailShade, b.z * kLineTailShade, 1.0f);
+    glColor4f(b.x * kLineTailShade, b.y * kLineTailShade, b.z * kLineTailShade, 1.0f);
     glVertex2f(line.position.x, line.position.y + static_cast<float>(line.length));
   }
   glEnd();
