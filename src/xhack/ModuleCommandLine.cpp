@@ -1,4 +1,4 @@
-#include "xhack/CommandLine.h"
+#include "xhack/ModuleCommandLine.h"
 
 #include <cctype>
 #include <cerrno>
@@ -108,13 +108,13 @@ bool ParseColorSet(const char* text, EffectOptions& options) {
 }
 
 // The struct that holds a flag's field.
-void* OptionsOf(const SaverFlag& flag, CommandLine& line) {
+void* OptionsOf(const SaverFlag& flag, ModuleCommandLine& line) {
   return flag.options == FlagOptions::Effect ? static_cast<void*>(&line.effect) : static_cast<void*>(&line.run);
 }
 
 // Sets the flag's option from its value text; false when the text is not
 // what the flag takes.
-bool ApplyValue(const SaverFlag& flag, const char* text, CommandLine& line) {
+bool ApplyValue(const SaverFlag& flag, const char* text, ModuleCommandLine& line) {
   if (flag.kind == FlagKind::ColorSet) return ParseColorSet(text, line.effect);
   const StoredOption& option = *OptionOfFlag(flag);
   void* options = OptionsOf(flag, line);
@@ -164,7 +164,8 @@ std::string Error(const std::string& text) { return "drizzlet: " + text; }
 
 }  // namespace
 
-std::string ParseCommandLine(std::span<const char* const> args, const char* saverWindow, CommandLine& line) {
+std::string ParseModuleCommandLine(std::span<const char* const> args, const char* saverWindow,
+                                   ModuleCommandLine& line) {
   bool windowGiven = false;
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string name = FlagName(args[i]);
