@@ -44,10 +44,10 @@
 #include "support/PpmFile.h"
 #include "support/RgbPicture.h"
 #include "support/x11/PrivateDisplay.h"
-#include "xhack/CommandLine.h"
 #include "xhack/FrameLoop.h"
 #include "xhack/GlxContext.h"
 #include "xhack/GlxStart.h"
+#include "xhack/ModuleCommandLine.h"
 #include "xhack/RainPicture.h"
 #include "xhack/StopSignals.h"
 #include "xhack/TargetWindow.h"
@@ -133,10 +133,10 @@ std::string ParseOptions(int argc, char** argv, BenchOptions& o) {
 
 // The program's flags for the rain: the bench's defaults first, so that the
 // ones given override them, and the root window, as XScreenSaver has it drawn.
-std::string ParseRainFlags(const BenchOptions& o, CommandLine& line) {
+std::string ParseRainFlags(const BenchOptions& o, ModuleCommandLine& line) {
   std::vector<const char*> args = {"-root", "-seed", "20261222", "-frame-rate", "0"};
   args.insert(args.end(), o.rain.begin(), o.rain.end());
-  return ParseCommandLine(args, nullptr, line);
+  return ParseModuleCommandLine(args, nullptr, line);
 }
 
 double ProcessorSeconds() {
@@ -224,7 +224,7 @@ struct Timing {
 // its context and its rain on a clock of the bench's.
 class Session {
  public:
-  Session(const BenchOptions& o, const CommandLine& line) : o_(o), line_(line), display_(nullptr) {}
+  Session(const BenchOptions& o, const ModuleCommandLine& line) : o_(o), line_(line), display_(nullptr) {}
 
   // A one-line reason when the program's window, context or rain cannot be had.
   std::string Open(const std::string& displayName) {
@@ -323,7 +323,7 @@ class Session {
   static constexpr double kSettleSeconds = 15.0;
 
   const BenchOptions& o_;
-  const CommandLine& line_;
+  const ModuleCommandLine& line_;
   FakeClock clock_;
   StopSignals signals_;
   std::unique_ptr<XDisplay> display_;
@@ -337,7 +337,7 @@ void PrintRate(const char* what, const Timing& t, int frames) {
               1e3 * t.wall / frames, frames / t.wall, 100.0 * t.processor / t.wall, 1e3 * t.processor / frames);
 }
 
-int Run(const BenchOptions& o, const CommandLine& line) {
+int Run(const BenchOptions& o, const ModuleCommandLine& line) {
   PrivateDisplay display(o.width, o.height);
   if (display.Name().empty()) {
     std::fprintf(stderr, "scene_bench: no Xvfb\n");
@@ -399,7 +399,7 @@ int Run(const BenchOptions& o, const CommandLine& line) {
 
 int main(int argc, char** argv) {
   BenchOptions options;
-  CommandLine line;
+  ModuleCommandLine line;
   std::string error = ParseOptions(argc, argv, options);
   if (error.empty()) error = ParseRainFlags(options, line);
   if (!error.empty()) {

@@ -4,7 +4,7 @@
 #include <new>
 
 #include "COMMON/EncodedText.h"
-#include "app/CommandLine.h"
+#include "app/SaverCommandLine.h"
 #include "config/DialogUtility.h"
 #include "diag/CrashFilter.h"
 #include "diag/SystemReport.h"
@@ -37,7 +37,7 @@ int RunProgram(HINSTANCE instance, const char* commandLine, int showCommand) {
   InitDialogControls();
   g_process.instance = instance;
 
-  const CommandLineChoice choice = ParseCommandLine(commandLine);
+  const CommandLineChoice choice = ParseSaverCommandLine(commandLine);
   g_process.runMode = choice.mode;
   const HWND parent = ParentWindow(choice);
 

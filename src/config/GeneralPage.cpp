@@ -1,7 +1,7 @@
 // The general options page: overlays, fade, target frame rate, a display
 // mode of the saver's own, the Escape-only exit and display power-down
 // support. Every control writes straight into the general options; the
-// check boxes and the frame-rate list are bound through the option table,
+// check boxes and the frame-rate list are bound in GeneralPageBinding.cpp,
 // the display-mode lists are the page's own.
 
 #include <cstdio>
@@ -11,7 +11,7 @@
 #include "config/DialogIds.h"
 #include "config/DialogUtility.h"
 #include "config/DisplayModeList.h"
-#include "config/GeneralOptionTable.h"
+#include "config/GeneralPageBinding.h"
 #include "config/OptionBinding.h"
 #include "config/SettingsPage.h"
 
@@ -96,7 +96,7 @@ void FillDisplayLists(PageContext& context, HWND page) {
 
 void Fill(PageContext& context, HWND page) {
   FillCombo(page, IDC_FRAME_RATE, kFrameRateTexts, context.options.frameRateIndex);
-  FillBoundControls(GeneralOptionTable(), page, &context.options);
+  FillBoundControls(GeneralPageBinding(), page, &context.options);
   // Stored and written back, but it changes nothing: not shown.
   ShowWindow(GetDlgItem(page, IDC_FADE_ON_CLOSE), SW_HIDE);
   FillDisplayLists(context, page);
@@ -104,7 +104,7 @@ void Fill(PageContext& context, HWND page) {
 
 bool Command(PageContext& context, HWND window, int control, int code) {
   GeneralOptions& o = context.options;
-  if (ReadBoundControl(GeneralOptionTable(), window, control, code, &o)) {
+  if (ReadBoundControl(GeneralPageBinding(), window, control, code, &o)) {
     if (control == IDC_USE_DISPLAY_MODE) FillDisplayLists(context, window);
     return true;
   }

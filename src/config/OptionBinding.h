@@ -1,26 +1,26 @@
 #pragma once
-// The Settings dialog's controls bound to an option struct through its option
-// table: filling puts every bound option into its control, reading takes one
-// control back. Controls that the page does not have are left out, so one
-// table can serve several pages. Lists keep the entries the page gave them;
-// swatches are painted and chosen by the page itself.
+// The Settings dialog's controls bound to an option struct through a page's
+// bindings (config/ControlBinding.h): filling puts every bound option into
+// its control, reading takes one control back. Controls that the page does
+// not have are left out. Lists keep the entries the page gave them; swatches
+// are painted and chosen by the page itself.
 
 #include <windows.h>
 
-#include "config/OptionTable.h"
+#include "config/ControlBinding.h"
 
-// Puts the table's options from options into the page's check boxes, list
+// Puts the bound options from options into the page's check boxes, list
 // selections, edits and sliders with their value texts.
-void FillBoundControls(OptionTable table, HWND page, const void* options);
+void FillBoundControls(PageBinding binding, HWND page, const void* options);
 
 // A WM_COMMAND from control with the notification code: reads a check box,
 // list or edit back into its option once its notification has come. True
-// when the table binds the control as one of those, read or not.
-bool ReadBoundControl(OptionTable table, HWND page, int control, int code, void* options);
+// when the page binds the control as one of those, read or not.
+bool ReadBoundControl(PageBinding binding, HWND page, int control, int code, void* options);
 
 // WM_HSCROLL: reads every slider's position back into its option, then puts
 // the options back on the sliders and their value texts.
-void ReadBoundSliders(OptionTable table, HWND page, void* options);
+void ReadBoundSliders(PageBinding binding, HWND page, void* options);
 
 // The colour reference of a swatch's option; null when the control is no swatch.
-COLORREF* SwatchColor(OptionTable table, int control, void* options);
+COLORREF* SwatchColor(PageBinding binding, int control, void* options);

@@ -15,14 +15,15 @@ void SetText(char* field, int capacity, const std::string& text) {
 
 }  // namespace
 
-bool FloatFitsOption(const StoredOption& option, float value) {
+bool FloatFitsOption(const OptionRow& option, float value) {
   if (!std::isfinite(value)) return false;
-  if (option.control.kind != ControlKind::Slider) return true;
-  return value >= option.control.slider.minimum && value <= option.control.slider.maximum;
+  if (!option.range) return true;
+  const double number = value;
+  return number >= option.range->low && number <= option.range->high;
 }
 
 void ApplyOptionDefaults(OptionTable table, void* object) {
-  for (const StoredOption& option : table) {
+  for (const OptionRow& option : table) {
     if (std::int32_t* integer = IntegerField(option, object)) {
       // Colour references above 0x7FFFFFFF keep their bits through the 64-bit step.
       *integer = static_cast<std::int32_t>(static_cast<std::uint32_t>(static_cast<std::int64_t>(option.numberDefault)));
@@ -32,24 +33,4 @@ void ApplyOptionDefaults(OptionTable table, void* object) {
       SetText(text, option.capacity, option.textDefault ? option.textDefault() : std::string());
     }
   }
-}
-
-const StoredOption* OptionOfControl(OptionTable table, int control) {
-  if (control == 0) return nullptr;
-  for (const StoredOption& option : table) {
-    if (option.control.id == control) return &option;
-  }
-  return nullptr;
-}
-
-ControlKind KindOfControl(OptionTable table, int control) {
-  const StoredOption* option = OptionOfControl(table, control);
-  return option != nullptr ? option->control.kind : ControlKind::Unbound;
-}
-
-const StoredOption* OptionNamed(OptionTable table, const char* field) {
-  for (const StoredOption& option : table) {
-    if (std::strcmp(option.field, field) == 0) return &option;
-  }
-  return nullptr;
 }

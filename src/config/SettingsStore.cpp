@@ -60,7 +60,8 @@ bool ExchangeValue(bool save, HKEY key, int group, int index, std::int32_t* inte
 }
 
 void ExchangeOptionTable(bool save, HKEY key, int group, int firstEntry, OptionTable table, void* object) {
-  for (const StoredOption& option : table) {
+  for (const OptionRow& option : table) {
+    if (!IsStored(option)) continue;
     float* real = FloatField(option, object);
     ExchangeValue(save, key, group, firstEntry + option.entry, IntegerField(option, object), real,
                   TextField(option, object), option.capacity);

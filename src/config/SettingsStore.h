@@ -17,8 +17,8 @@
 bool ExchangeValue(bool save, HKEY key, int group, int index, std::int32_t* integer, float* real, char* text,
                    int capacity);
 
-// Reads or writes every option of the table in object, in table order, each
-// at firstEntry plus its entry. A value that cannot be exchanged does not stop
+// Reads or writes every stored option of the table in object, in table
+// order, each at firstEntry plus its entry. A value that cannot be exchanged does not stop
 // the others. A loaded float that does not fit its option gets its default.
 void ExchangeOptionTable(bool save, HKEY key, int group, int firstEntry, OptionTable table, void* object);
 

@@ -7,28 +7,32 @@ namespace {
 constexpr int kValueTextCapacity = 64;
 
 std::int32_t Whole(float number) { return static_cast<std::int32_t>(std::lround(number)); }
+
+// The slider works in floats; the ends of every option's range are floats exactly.
+float AsFloat(double end) { return static_cast<float>(end); }
 }  // namespace
 
-SliderPlacement PlaceOnSlider(const SliderRule& rule, float value) {
-  if (rule.minimum >= 0.0f) {
-    return {Whole(rule.minimum * rule.scale), Whole(rule.maximum * rule.scale), Whole(value * rule.scale)};
-  }
-  return {0, Whole((rule.maximum - rule.minimum) * rule.scale), Whole((value - rule.minimum) * rule.scale)};
+SliderPlacement PlaceOnSlider(const OptionRange& range, float stepsPerUnit, float value) {
+  const float low = AsFloat(range.low);
+  const float high = AsFloat(range.high);
+  if (low >= 0.0f) return {Whole(low * stepsPerUnit), Whole(high * stepsPerUnit), Whole(value * stepsPerUnit)};
+  return {0, Whole((high - low) * stepsPerUnit), Whole((value - low) * stepsPerUnit)};
 }
 
-float FloatAtPosition(const SliderRule& rule, std::int32_t position) {
+float FloatAtPosition(const OptionRange& range, float stepsPerUnit, std::int32_t position) {
+  const float low = AsFloat(range.low);
   float steps = static_cast<float>(position);
-  if (rule.minimum < 0.0f) steps += rule.minimum;
-  return steps / rule.scale;
+  if (low < 0.0f) steps += low;
+  return steps / stepsPerUnit;
 }
 
-std::int32_t IntegerAtPosition(const SliderRule& rule, std::int32_t position) {
-  return static_cast<std::int32_t>(std::trunc(FloatAtPosition(rule, position)));
+std::int32_t IntegerAtPosition(const OptionRange& range, float stepsPerUnit, std::int32_t position) {
+  return static_cast<std::int32_t>(std::trunc(FloatAtPosition(range, stepsPerUnit, position)));
 }
 
-std::string FloatValueText(const SliderRule& rule, float value, const char* suffix) {
+std::string FloatValueText(float stepsPerUnit, float value, const char* suffix) {
   char text[kValueTextCapacity];
-  std::snprintf(text, sizeof text, rule.scale == 1.0f ? "%.0f" : "%.2f", static_cast<double>(value));
+  std::snprintf(text, sizeof text, stepsPerUnit == 1.0f ? "%.0f" : "%.2f", static_cast<double>(value));
   return std::string(text) + (suffix != nullptr ? suffix : "");
 }
 

@@ -1,5 +1,6 @@
 #include "config/UpdateNotice.h"
 
+#include <cstddef>
 #include <cstdio>
 #include <cstring>
 
@@ -24,9 +25,9 @@ bool RunUpdateNotice(PageContext& context, HWND dialog) {
   }
   // Recorded before asking, so each release is offered only once.
   std::memcpy(options.notifiedVersion, options.latestVersion, sizeof options.notifiedVersion);
-  const StoredOption* notified = OptionNamed(GeneralOptionTable(), "notifiedVersion");
-  AccessStoredValue(true, HKEY_CURRENT_USER, SettingsKeyPath().c_str(), 0, notified->entry, nullptr, nullptr,
-                    options.notifiedVersion, notified->capacity);
+  constexpr const OptionRow& notified = GeneralRow(offsetof(GeneralOptions, notifiedVersion));
+  AccessStoredValue(true, HKEY_CURRENT_USER, SettingsKeyPath().c_str(), 0, notified.entry, nullptr, nullptr,
+                    options.notifiedVersion, notified.capacity);
 
   const std::string offer =
       FormatEncoded(SettingsTexts::OfferFormat(), EncodedText(ProductTexts::ProductName()).Text(), kProgramVersion,

@@ -3,8 +3,8 @@
 // sliders with their value texts, four colour swatches that open the
 // system's colour chooser, and "Reset to Defaults". Every control writes
 // straight into the effect's options; OK or Cancel of the dialog decides
-// whether they are stored. The controls are bound through the effect's
-// option table; the list entries and the swatches are the page's own.
+// whether they are stored. The controls are bound to the effect's options in
+// EffectPageBinding.cpp; the list entries and the swatches are the page's own.
 
 #include <array>
 #include <cstddef>
@@ -17,8 +17,8 @@
 #include "config/OptionBinding.h"
 #include "config/WindowMessages.h"
 #include "effect/CharacterSets.h"
-#include "effect/EffectOptionRanges.h"
-#include "effect/EffectOptionTable.h"
+#include "effect/EffectPageBinding.h"
+#include "effect/Glyph3DModeLabels.h"
 #include "effect/GlyphRainSaver.h"
 
 namespace {
@@ -71,7 +71,7 @@ void GlyphRainSaver::LoadPageControls() {
   const HWND page = Settings().pages.PageByTitle(EncodedText(PageTitle()).Text());
   if (page == nullptr) return;
   loadingPage_ = true;
-  FillBoundControls(EffectOptionTable(), page, &options);
+  FillBoundControls(EffectPageBinding(), page, &options);
   RedrawWindow(page, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW | RDW_ALLCHILDREN);
   loadingPage_ = false;
 }
@@ -91,12 +91,12 @@ INT_PTR GlyphRainSaver::SettingsPageProc(HWND window, UINT message, WPARAM wPara
       AttachPageTooltips(page, kTooltips);
       LoadPageControls();
       return 0;
-    case WM_HSCROLL: ReadBoundSliders(EffectOptionTable(), page, &options); return 1;
+    case WM_HSCROLL: ReadBoundSliders(EffectPageBinding(), page, &options); return 1;
     case WM_PAINT:
       // The swatches are painted into the page's own paint, not into another window's.
       if (current && window == page) {
-        ForEachControlOf(EffectOptionTable(), ControlKind::Swatch, [&](int swatch) {
-          PaintSwatch(page, Settings().paintDc, swatch, *SwatchColor(EffectOptionTable(), swatch, &options));
+        ForEachControlOf(EffectPageBinding(), ControlKind::Swatch, [&](int swatch) {
+          PaintSwatch(page, Settings().paintDc, swatch, *SwatchColor(EffectPageBinding(), swatch, &options));
         });
       }
       return 0;
@@ -104,10 +104,10 @@ INT_PTR GlyphRainSaver::SettingsPageProc(HWND window, UINT message, WPARAM wPara
     case WM_LBUTTONDOWN:
     case WM_LBUTTONUP:
       if (!current) return 0;
-      ForEachControlOf(EffectOptionTable(), ControlKind::Swatch,
+      ForEachControlOf(EffectPageBinding(), ControlKind::Swatch,
                        [&](int swatch) { HoverHandCursor(GetDlgItem(page, swatch)); });
       if (message == WM_LBUTTONUP) {
-        ForEachControlOf(EffectOptionTable(), ControlKind::Swatch, [&](int swatch) { ClickThrough(page, swatch); });
+        ForEachControlOf(EffectPageBinding(), ControlKind::Swatch, [&](int swatch) { ClickThrough(page, swatch); });
       }
       return 0;
     case WM_COMMAND: return OnPageCommand(page, current, LOWORD(wParam), HIWORD(wParam));
@@ -123,8 +123,8 @@ INT_PTR GlyphRainSaver::OnPageCommand(HWND page, bool current, int control, WORD
   }
   if (!current) return 0;
   // The edits' own notices while the page is being filled carry no user's text.
-  if (loadingPage_ && KindOfControl(EffectOptionTable(), control) == ControlKind::Edit) return 0;
-  if (ReadBoundControl(EffectOptionTable(), page, control, code, &options)) return 0;
-  if (COLORREF* color = SwatchColor(EffectOptionTable(), control, &options)) PickColor(page, *color);
+  if (loadingPage_ && KindOfControl(EffectPageBinding(), control) == ControlKind::Edit) return 0;
+  if (ReadBoundControl(EffectPageBinding(), page, control, code, &options)) return 0;
+  if (COLORREF* color = SwatchColor(EffectPageBinding(), control, &options)) PickColor(page, *color);
   return 0;
 }

@@ -1,6 +1,7 @@
 // The background update check of a full-screen run, on top of the download
 // manager: the timer, the download of the update text, the retry after a
 // failed connection and the storing of the newest version.
+#include <cstddef>
 #include <string>
 
 #include "COMMON/EncodedText.h"
@@ -118,9 +119,9 @@ void DownloadManager::StoreLatestVersion(const DownloadSlot& slot) {
   latest->copy(text, sizeof text - 1);
   std::int32_t done = 1;
   const std::string key = SettingsKeyPath();
-  const StoredOption* stored = OptionNamed(GeneralOptionTable(), "latestVersion");
-  AccessStoredValue(true, HKEY_CURRENT_USER, key.c_str(), kSettingsGroup, stored->entry, nullptr, nullptr, text,
-                    stored->capacity);
+  constexpr const OptionRow& stored = GeneralRow(offsetof(GeneralOptions, latestVersion));
+  AccessStoredValue(true, HKEY_CURRENT_USER, key.c_str(), kSettingsGroup, stored.entry, nullptr, nullptr, text,
+                    stored.capacity);
   AccessStoredValue(true, HKEY_CURRENT_USER, key.c_str(), kSettingsGroup, kUpdateCheckDoneEntry, &done, nullptr,
                     nullptr, 0);
 }

@@ -15,11 +15,11 @@
 
 #include "saver/Stopwatch.h"
 
-#include "xhack/CommandLine.h"
 #include "xhack/FrameLoop.h"
 #include "xhack/GlxContext.h"
 #include "xhack/GlxStart.h"
 #include "xhack/HelpText.h"
+#include "xhack/ModuleCommandLine.h"
 #include "xhack/RainPicture.h"
 #include "xhack/StopSignals.h"
 #include "xhack/TargetWindow.h"
@@ -33,7 +33,7 @@ int Fail(const std::string& error) {
   return EXIT_FAILURE;
 }
 
-int Run(const CommandLine& line) {
+int Run(const ModuleCommandLine& line) {
   // Caught before anything is made, so that a stop signal during the start
   // ends the run in order too.
   StopSignals signals;
@@ -73,9 +73,9 @@ int Run(const CommandLine& line) {
 int main(int argc, char** argv) {
   // The date/time overlay in the user's words.
   std::setlocale(LC_TIME, "");
-  CommandLine line;
+  ModuleCommandLine line;
   const std::span<const char* const> args(argv + 1, static_cast<std::size_t>(argc > 0 ? argc - 1 : 0));
-  const std::string error = ParseCommandLine(args, std::getenv("XSCREENSAVER_WINDOW"), line);
+  const std::string error = ParseModuleCommandLine(args, std::getenv("XSCREENSAVER_WINDOW"), line);
   if (!error.empty()) {
     std::fprintf(stderr, "%s\n", error.c_str());
     return kBadCommandLine;

@@ -2,8 +2,6 @@
 
 #include <cstdio>
 
-#include "effect/EffectOptionTable.h"
-
 namespace {
 constexpr int kNumberTextCapacity = 32;
 
@@ -17,16 +15,13 @@ std::string NumberText(const SaverFlag& flag, double value) {
 }
 
 std::string RangeText(const SaverFlag& flag) {
-  return NumberText(flag, flag.low) + " to " + NumberText(flag, flag.high);
+  return NumberText(flag, flag.row->range->low) + " to " + NumberText(flag, flag.row->range->high);
 }
 
-bool SwitchIsOnByDefault(const SaverFlag& flag) {
-  const StoredOption* option = OptionOfFlag(flag);
-  return option != nullptr && option->numberDefault != 0.0;
-}
+bool SwitchIsOnByDefault(const SaverFlag& flag) { return flag.row != nullptr && flag.row->numberDefault != 0.0; }
 
 std::string DefaultValueText(const SaverFlag& flag) {
-  const StoredOption* option = OptionOfFlag(flag);
+  const OptionRow* option = flag.row;
   switch (flag.kind) {
     case FlagKind::Switch: return SwitchIsOnByDefault(flag) ? "on" : "off";
     case FlagKind::Integer:
@@ -36,8 +31,7 @@ std::string DefaultValueText(const SaverFlag& flag) {
     case FlagKind::Text: return option->textDefault != nullptr ? option->textDefault() : std::string();
     case FlagKind::ColorSet: {
       std::string colors;
-      for (const char* field : ColorSetFields()) {
-        const StoredOption* color = OptionNamed(EffectOptionTable(), field);
+      for (const OptionRow* color : ColorSetRows()) {
         colors += (colors.empty() ? "" : ",") + ColorText(static_cast<std::uint32_t>(color->numberDefault));
       }
       return colors;

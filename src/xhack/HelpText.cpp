@@ -51,7 +51,7 @@ std::string HelpText() {
     const std::string name =
         flag.kind == FlagKind::Switch ? "-[no-]" + std::string(flag.name) : "-" + std::string(flag.name);
     text += Line(name + ValueHint(flag),
-                 std::string(flag.label) + Range(flag) + " (default " + DefaultValueText(flag) + ")");
+                 std::string(FlagLabel(flag)) + Range(flag) + " (default " + DefaultValueText(flag) + ")");
   }
   return text;
 }

@@ -4,7 +4,7 @@
 
 #include "xhack/EmbeddedAssets.h"
 
-RainPicture::RainPicture(const CommandLine& line, const ClockSource& clock)
+RainPicture::RainPicture(const ModuleCommandLine& line, const ClockSource& clock)
     : showFrameRate_(line.run.showFrameRate != 0),
       showDateTime_(line.run.showDateTime != 0),
       seed_(static_cast<std::uint32_t>(line.run.seed)),

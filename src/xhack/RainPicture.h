@@ -14,13 +14,13 @@
 #include "effect/RainRun.h"
 #include "saver/MonitorViewports.h"
 #include "saver/Stopwatch.h"
-#include "xhack/CommandLine.h"
+#include "xhack/ModuleCommandLine.h"
 
 class RainPicture {
  public:
   // Every stopwatch of the rain reads the clock; a seed of 0 on the command
   // line takes the clock's tick count instead.
-  explicit RainPicture(const CommandLine& line, const ClockSource& clock = SystemClock());
+  explicit RainPicture(const ModuleCommandLine& line, const ClockSource& clock = SystemClock());
   ~RainPicture();
   RainPicture(const RainPicture&) = delete;
   RainPicture& operator=(const RainPicture&) = delete;

@@ -1,9 +1,12 @@
 #pragma once
 // What the Linux program's run takes besides the effect's options: the
 // frame-rate and date/time overlays, the target frame rate and the seed of the scene's
-// randomness. Defaults come from the table, as the effect's do.
+// randomness. They live on the command line only, so no row is stored.
+// Defaults, ranges and labels come from the table, as the effect's do.
 
+#include <cstddef>
 #include <cstdint>
+#include <limits>
 
 #include "config/OptionTable.h"
 #include "effect/ClockSeed.h"
@@ -21,4 +24,22 @@ struct RunOptions {
   std::int32_t seed{};           // of the scene's random values, or kClockSeed
 };
 
-OptionTable RunOptionTable();
+namespace RunOptionRows {
+using R = RunOptions;
+
+inline constexpr OptionRow kRows[] = {
+    DRZ_NUMBER_OPTION(kNotStored, R, showFrameRate, 0).Labeled("Show frame rate"),
+    DRZ_NUMBER_OPTION(kNotStored, R, showDateTime, 0).Labeled("Show date and time"),
+    DRZ_NUMBER_OPTION(kNotStored, R, frameRate, 30)
+        .Labeled("Frame rate (0: no limit)")
+        .Within(kUncappedFrameRate, kMaxFrameRate),
+    DRZ_NUMBER_OPTION(kNotStored, R, seed, kClockSeed)
+        .Labeled("Seed of the rain (0: from the clock)")
+        .Within(kClockSeed, std::numeric_limits<std::int32_t>::max()),
+};
+}  // namespace RunOptionRows
+
+constexpr OptionTable RunOptionTable() { return RunOptionRows::kRows; }
+
+// The row of a field of RunOptions: RunRow(offsetof(RunOptions, seed)).
+consteval const OptionRow& RunRow(std::size_t fieldOffset) { return RowOfField(RunOptionTable(), fieldOffset); }

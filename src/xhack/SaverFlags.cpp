@@ -1,49 +1,82 @@
 #include "xhack/SaverFlags.h"
 
 #include <cctype>
+#include <cstddef>
 #include <cstdio>
-#include <cstring>
-#include <limits>
 
-#include "effect/CharacterSets.h"
-#include "effect/EffectOptionRanges.h"
 #include "effect/EffectOptionTable.h"
 #include "xhack/RunOptions.h"
 
 namespace {
 
+using EO = EffectOptions;
+using RO = RunOptions;
+
 constexpr const char* k3DWords[] = {"off", "on", "mirror", nullptr};
-constexpr const char* kColorSetFields[] = {"baseColor", "highlightColor", "backgroundColor", "noiseColor"};
-constexpr double kLargestSeed = std::numeric_limits<std::int32_t>::max();
+constexpr const OptionRow* kColorSetRows[] = {
+    &EffectRow(offsetof(EO, baseColor)), &EffectRow(offsetof(EO, highlightColor)),
+    &EffectRow(offsetof(EO, backgroundColor)), &EffectRow(offsetof(EO, noiseColor))};
 
 constexpr FlagOptions E = FlagOptions::Effect;
 constexpr FlagOptions R = FlagOptions::Run;
 
 constexpr SaverFlag kFlags[] = {
-    {"density", "Density", FlagKind::Integer, E, "density", kDensityRule.minimum, kDensityRule.maximum},
-    {"fall-speed", "Fall speed", FlagKind::Real, E, "fallSpeed", kFallSpeedRule.minimum, kFallSpeedRule.maximum},
-    {"zoom-speed", "Zoom speed", FlagKind::Real, E, "zoomSpeed", kZoomSpeedRule.minimum, kZoomSpeedRule.maximum},
-    {"charset", "Character set", FlagKind::Choice, E, "characterSet", 0, 0, CharacterSetLabel},
-    {"3d", "3D Glyphs", FlagKind::Choice, E, "glyph3DMode", 0, 0, Glyph3DModeLabel, k3DWords},
-    {"sparks", "Enable sparks", FlagKind::Switch, E, "sparks"},
-    {"background-noise", "Enable background noise", FlagKind::Switch, E, "backgroundNoise"},
-    {"background-lines", "Enable background lines", FlagKind::Switch, E, "backgroundLines"},
-    {"hallucinogenic", "Enable hallucinogenic", FlagKind::Switch, E, "hallucinogenic"},
-    {"glyph-rotation", "Enable glyph rotation", FlagKind::Switch, E, "glyphRotation"},
-    {"colors", "Colors: base, highlight, background, noise", FlagKind::ColorSet, E, nullptr, 0, 0, nullptr, nullptr,
-     false},
-    {"base-color", "Base color", FlagKind::Color, E, "baseColor"},
-    {"highlight-color", "Highlight color", FlagKind::Color, E, "highlightColor"},
-    {"background-color", "Background color", FlagKind::Color, E, "backgroundColor"},
-    {"noise-color", "Noise color", FlagKind::Color, E, "noiseColor"},
-    {"message1", "Message, upper line", FlagKind::Text, E, "messageLine1"},
-    {"message2", "Message, lower line", FlagKind::Text, E, "messageLine2"},
-    {"fps", "Show frame rate", FlagKind::Switch, R, "showFrameRate"},
-    {"clock", "Show date and time", FlagKind::Switch, R, "showDateTime"},
-    {"frame-rate", "Frame rate (0: no limit)", FlagKind::Integer, R, "frameRate", kUncappedFrameRate, kMaxFrameRate},
-    {"seed", "Seed of the rain (0: from the clock)", FlagKind::Integer, R, "seed", kClockSeed, kLargestSeed, nullptr,
-     nullptr, false},
+    {"density", FlagKind::Integer, E, &EffectRow(offsetof(EO, density))},
+    {"fall-speed", FlagKind::Real, E, &EffectRow(offsetof(EO, fallSpeed))},
+    {"zoom-speed", FlagKind::Real, E, &EffectRow(offsetof(EO, zoomSpeed))},
+    {"charset", FlagKind::Choice, E, &EffectRow(offsetof(EO, characterSet))},
+    {"3d", FlagKind::Choice, E, &EffectRow(offsetof(EO, glyph3DMode)), k3DWords},
+    {"sparks", FlagKind::Switch, E, &EffectRow(offsetof(EO, sparks))},
+    {"background-noise", FlagKind::Switch, E, &EffectRow(offsetof(EO, backgroundNoise))},
+    {"background-lines", FlagKind::Switch, E, &EffectRow(offsetof(EO, backgroundLines))},
+    {"hallucinogenic", FlagKind::Switch, E, &EffectRow(offsetof(EO, hallucinogenic))},
+    {"glyph-rotation", FlagKind::Switch, E, &EffectRow(offsetof(EO, glyphRotation))},
+    {"colors", FlagKind::ColorSet, E, nullptr, nullptr, false, "Colors: base, highlight, background, noise"},
+    {"base-color", FlagKind::Color, E, &EffectRow(offsetof(EO, baseColor))},
+    {"highlight-color", FlagKind::Color, E, &EffectRow(offsetof(EO, highlightColor))},
+    {"background-color", FlagKind::Color, E, &EffectRow(offsetof(EO, backgroundColor))},
+    {"noise-color", FlagKind::Color, E, &EffectRow(offsetof(EO, noiseColor))},
+    {"message1", FlagKind::Text, E, &EffectRow(offsetof(EO, messageLine1))},
+    {"message2", FlagKind::Text, E, &EffectRow(offsetof(EO, messageLine2))},
+    {"fps", FlagKind::Switch, R, &RunRow(offsetof(RO, showFrameRate))},
+    {"clock", FlagKind::Switch, R, &RunRow(offsetof(RO, showDateTime))},
+    {"frame-rate", FlagKind::Integer, R, &RunRow(offsetof(RO, frameRate))},
+    {"seed", FlagKind::Integer, R, &RunRow(offsetof(RO, seed)), nullptr, false},
 };
+
+consteval bool IsRowOf(OptionTable table, const OptionRow* row) {
+  for (const OptionRow& member : table) {
+    if (&member == row) return true;
+  }
+  return false;
+}
+
+// What each kind of flag needs of its row, which the parser, the help text
+// and the settings description rely on.
+consteval bool FitsItsRow(const SaverFlag& flag) {
+  if (flag.kind == FlagKind::ColorSet) return flag.row == nullptr && flag.ownLabel != nullptr;
+  const OptionTable table = flag.options == FlagOptions::Effect ? EffectOptionTable() : RunOptionTable();
+  if (!IsRowOf(table, flag.row) || flag.row->label == nullptr) return false;
+  const OptionRow& row = *flag.row;
+  switch (flag.kind) {
+    case FlagKind::Integer: return row.kind == OptionKind::Integer && row.range.has_value();
+    case FlagKind::Real: return row.kind == OptionKind::Float && row.range.has_value();
+    case FlagKind::Choice: return row.kind == OptionKind::Integer && row.valueLabel != nullptr;
+    case FlagKind::Switch:
+    case FlagKind::Color: return row.kind == OptionKind::Integer;
+    case FlagKind::Text: return row.kind == OptionKind::Text;
+    case FlagKind::ColorSet: break;
+  }
+  return false;
+}
+
+consteval bool EveryFlagFitsItsRow() {
+  for (const SaverFlag& flag : kFlags) {
+    if (!FitsItsRow(flag)) return false;
+  }
+  return true;
+}
+static_assert(EveryFlagFitsItsRow(), "a flag points at a row of another set or of the wrong kind");
 
 // A page label in the form of a flag word: lower case, blanks as dashes.
 std::string FlagWord(const char* label) {
@@ -65,17 +98,14 @@ const SaverFlag* FindSaverFlag(const std::string& name) {
   return nullptr;
 }
 
-const StoredOption* OptionOfFlag(const SaverFlag& flag) {
-  if (flag.field == nullptr) return nullptr;
-  return OptionNamed(flag.options == FlagOptions::Effect ? EffectOptionTable() : RunOptionTable(), flag.field);
-}
+const char* FlagLabel(const SaverFlag& flag) { return flag.row != nullptr ? flag.row->label : flag.ownLabel; }
 
-std::span<const char* const> ColorSetFields() { return kColorSetFields; }
+std::span<const OptionRow* const> ColorSetRows() { return kColorSetRows; }
 
 std::vector<std::vector<std::string>> ChoiceWords(const SaverFlag& flag) {
   std::vector<std::vector<std::string>> words;
   if (flag.kind != FlagKind::Choice) return words;
-  for (std::int32_t value = 0; const char* label = flag.valueLabel(value); ++value) {
+  for (std::int32_t value = 0; const char* label = flag.row->valueLabel(value); ++value) {
     std::vector<std::string> names;
     if (flag.shortWords != nullptr && flag.shortWords[value] != nullptr) names.emplace_back(flag.shortWords[value]);
     const std::string fromLabel = FlagWord(label);

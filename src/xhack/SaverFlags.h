@@ -1,9 +1,10 @@
 #pragma once
 // The Linux program's option flags, described once: every option of the
-// effect's table and of the run's table as a flag named after the words of
-// the settings page, with the range or the words it takes. The command-line
-// parser, the help text and the settings description that XScreenSaver's
-// dialog reads are all made from this table, so they cannot disagree.
+// effect's table and of the run's table as a flag that points at the option's
+// row, whose label, range, value names and default the flag shows. The
+// command-line parser, the help text and the settings description that
+// XScreenSaver's dialog reads are all made from this table, so they cannot
+// disagree.
 
 #include <cstdint>
 #include <span>
@@ -14,32 +15,29 @@
 
 enum class FlagKind : std::uint8_t {
   Switch,    // -name turns the option on, -no-name off
-  Integer,   // -name N, a whole number from low to high
-  Real,      // -name X, a number from low to high
+  Integer,   // -name N, a whole number in the row's range
+  Real,      // -name X, a number in the row's range
   Choice,    // -name WORD, one of the flag's words
   Color,     // -name #rrggbb
   ColorSet,  // -colors "#base #highlight #background #noise"
   Text,      // -name TEXT, shorter than the field's capacity
 };
 
-// The option set a flag's field lives in.
+// The option set a flag's row belongs to.
 enum class FlagOptions : std::uint8_t { Effect, Run };
 
 struct SaverFlag {
-  const char* name;   // without the leading dash
-  const char* label;  // the settings page's words for it
+  const char* name;  // without the leading dash
   FlagKind kind;
   FlagOptions options;
-  const char* field;  // the option's field in its set's table; null for ColorSet
-  double low = 0.0;   // Integer and Real
-  double high = 0.0;
-  // Choice: the name of each value from 0 up (null past the last), and
-  // shorter words in the same order that the flag prefers, or null.
-  const char* (*valueLabel)(std::int32_t) = nullptr;
+  const OptionRow* row;  // the option's row in its set's table; null for ColorSet
+  // Choice: shorter words than the row's value names, in the same order, that
+  // the flag prefers; or null.
   const char* const* shortWords = nullptr;
   // False for the flags that are no setting a user keeps (the seed) or that
   // only repeat others (-colors); the settings description leaves them out.
   bool isSetting = true;
+  const char* ownLabel = nullptr;  // the words of a flag without a row (-colors)
 };
 
 std::span<const SaverFlag> SaverFlags();
@@ -47,11 +45,11 @@ std::span<const SaverFlag> SaverFlags();
 // The flag of that name (without dashes), or null.
 const SaverFlag* FindSaverFlag(const std::string& name);
 
-// The option row of a flag's field in its set's table; null for ColorSet.
-const StoredOption* OptionOfFlag(const SaverFlag& flag);
+// The settings page's words for the flag's option.
+const char* FlagLabel(const SaverFlag& flag);
 
-// The colour options that -colors sets, in the order it takes them.
-std::span<const char* const> ColorSetFields();
+// The rows of the colour options that -colors sets, in the order it takes them.
+std::span<const OptionRow* const> ColorSetRows();
 
 // The words a Choice flag takes, by value: the preferred word first, then
 // the page's label in flag form ("All chars" becomes "all-chars") when it

@@ -28,13 +28,12 @@ std::string FlagArg(const SaverFlag& flag) { return "-" + std::string(flag.name)
 // The frame rate is typed in (0 stands for no limit), the other numbers slide.
 std::string NumberWidget(const SaverFlag& flag) {
   const bool typed = flag.options == FlagOptions::Run;
+  const std::string low = NumberText(flag, flag.row->range->low);
+  const std::string high = NumberText(flag, flag.row->range->high);
   return "  <number" + Attribute("id", flag.name) + Attribute("type", typed ? "spinbutton" : "slider") +
-         Attribute("arg", FlagArg(flag) + " %") + Attribute("_label", flag.label) +
-         (typed ? ""
-                : Attribute("_low-label", NumberText(flag, flag.low)) +
-                      Attribute("_high-label", NumberText(flag, flag.high))) +
-         Attribute("low", NumberText(flag, flag.low)) + Attribute("high", NumberText(flag, flag.high)) +
-         Attribute("default", DefaultValueText(flag)) + "/>\n";
+         Attribute("arg", FlagArg(flag) + " %") + Attribute("_label", FlagLabel(flag)) +
+         (typed ? "" : Attribute("_low-label", low) + Attribute("_high-label", high)) + Attribute("low", low) +
+         Attribute("high", high) + Attribute("default", DefaultValueText(flag)) + "/>\n";
 }
 
 // The default value's entry sets nothing; each other one sets its word.
@@ -45,14 +44,14 @@ std::string ChoiceWidget(const SaverFlag& flag) {
   for (const std::vector<std::string>& words : ChoiceWords(flag)) {
     const std::string& word = words.front();
     xml += "    <option" + Attribute("id", word) +
-           Attribute("_label", std::string(flag.label) + ": " + flag.valueLabel(value++)) +
+           Attribute("_label", std::string(FlagLabel(flag)) + ": " + flag.row->valueLabel(value++)) +
            (word == chosen ? "" : Attribute("arg-set", FlagArg(flag) + " " + word)) + "/>\n";
   }
   return xml + "  </select>\n";
 }
 
 std::string SwitchWidget(const SaverFlag& flag) {
-  return "  <boolean" + Attribute("id", flag.name) + Attribute("_label", flag.label) +
+  return "  <boolean" + Attribute("id", flag.name) + Attribute("_label", FlagLabel(flag)) +
          (SwitchIsOnByDefault(flag) ? Attribute("arg-unset", "-no-" + std::string(flag.name))
                                     : Attribute("arg-set", FlagArg(flag))) +
          "/>\n";
@@ -61,7 +60,7 @@ std::string SwitchWidget(const SaverFlag& flag) {
 // A text field starts empty, which passes nothing and so leaves the
 // program's default.
 std::string TextWidget(const SaverFlag& flag) {
-  return "  <string" + Attribute("id", flag.name) + Attribute("_label", flag.label) +
+  return "  <string" + Attribute("id", flag.name) + Attribute("_label", FlagLabel(flag)) +
          Attribute("arg", FlagArg(flag) + " %") + "/>\n";
 }
 

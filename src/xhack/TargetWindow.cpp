@@ -109,7 +109,7 @@ Window CreateOwnWindow(Display* display, const XVisualInfo& visual, Colormap& co
 
 }  // namespace
 
-std::unique_ptr<TargetWindow> TargetWindow::Open(Display* display, const CommandLine& line, std::string& error) {
+std::unique_ptr<TargetWindow> TargetWindow::Open(Display* display, const ModuleCommandLine& line, std::string& error) {
   if (line.target == DrawTarget::OwnWindow) {
     VisualInfoPtr visual = ChooseOwnVisual(display, error);
     if (visual == nullptr) return nullptr;

@@ -12,7 +12,7 @@
 #include <memory>
 #include <string>
 
-#include "xhack/CommandLine.h"
+#include "xhack/ModuleCommandLine.h"
 
 struct XVisualInfoDeleter {
   void operator()(XVisualInfo* info) const { XFree(info); }
@@ -23,7 +23,7 @@ class TargetWindow {
  public:
   // Null, with a one-line reason in error, when the window cannot be found
   // or made, or OpenGL cannot draw in its visual.
-  static std::unique_ptr<TargetWindow> Open(Display* display, const CommandLine& line, std::string& error);
+  static std::unique_ptr<TargetWindow> Open(Display* display, const ModuleCommandLine& line, std::string& error);
   ~TargetWindow();
   TargetWindow(const TargetWindow&) = delete;
   TargetWindow& operator=(const TargetWindow&) = delete;

@@ -25,7 +25,7 @@
 #include "support/SeededScenePicture.h"
 #include "support/x11/OffscreenGL.h"
 #include "support/x11/PrivateDisplay.h"
-#include "xhack/CommandLine.h"
+#include "xhack/ModuleCommandLine.h"
 #include "xhack/RainPicture.h"
 
 namespace {
@@ -38,7 +38,7 @@ TEST(SamePicture, TheSeededSparseSceneMatchesTheWindowsReference) {
   OffscreenGL gl(display.Name().c_str(), kWidth, kHeight);
   ASSERT_TRUE(gl.IsCurrent());
 
-  CommandLine line;
+  ModuleCommandLine line;
   line.effect.density = 1000;
   line.effect.glyphRotation = 1;
   line.run.seed = static_cast<std::int32_t>(kReferenceSeed);

@@ -18,6 +18,7 @@
 #include "config/SettingsStore.h"
 #include "config/ValueName.h"
 #include "effect/EffectOptionTable.h"
+#include "support/OptionRowNamed.h"
 #include "support/win/DriverInput.h"
 #include "support/win/SavedRegistryValue.h"
 #include "support/win/SaverProcess.h"
@@ -39,7 +40,8 @@ class ScopedEffectSettings {
  public:
   ScopedEffectSettings(std::initializer_list<std::pair<const char*, DWORD>> values) {
     for (const auto& [field, value] : values) {
-      const std::string name = SettingsValueName(0, kFirstEffectEntry + OptionNamed(EffectOptionTable(), field)->entry);
+      const std::string name =
+          SettingsValueName(0, kFirstEffectEntry + OptionRowNamed(EffectOptionTable(), field)->entry);
       saved_.push_back(std::make_unique<SavedRegistryValue>(HKEY_CURRENT_USER, SettingsKeyPath(), name));
       WriteRegistryDword(HKEY_CURRENT_USER, SettingsKeyPath().c_str(), name.c_str(), value);
     }

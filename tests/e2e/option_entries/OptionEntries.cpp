@@ -19,7 +19,7 @@ const char* KindName(OptionKind kind) {
 }
 
 void PrintTable(OptionTable table, int firstEntry) {
-  for (const StoredOption& option : table) {
+  for (const OptionRow& option : table) {
     std::printf("%s %d %s\n", option.field, firstEntry + option.entry, KindName(option.kind));
   }
 }

@@ -16,6 +16,7 @@
 #include "config/ValueName.h"
 #include "effect/EffectOptionTable.h"
 #include "support/CaseName.h"
+#include "support/OptionRowNamed.h"
 #include "support/win/DriverInput.h"
 #include "support/win/ProcessWindows.h"
 #include "support/win/ProgramProcess.h"
@@ -47,8 +48,8 @@ std::string ClassOf(HWND window) {
 
 // The entry number the program stores an option under, from its option tables.
 std::string EntryName(const char* field) {
-  const StoredOption* general = OptionNamed(GeneralOptionTable(), field);
-  const StoredOption* effect = OptionNamed(EffectOptionTable(), field);
+  const OptionRow* general = OptionRowNamed(GeneralOptionTable(), field);
+  const OptionRow* effect = OptionRowNamed(EffectOptionTable(), field);
   const int entry = general != nullptr ? general->entry : kFirstEffectEntry + effect->entry;
   return SettingsValueName(0, entry);
 }

@@ -17,6 +17,7 @@
 #include "config/GeneralOptionTable.h"
 #include "config/SettingsStore.h"
 #include "config/ValueName.h"
+#include "support/OptionRowNamed.h"
 #include "support/win/SavedRegistryValue.h"
 
 // General options (integers and texts), named by their fields, in the
@@ -49,7 +50,7 @@ class ScopedSettings {
 
  private:
   static int EntryOf(const char* field) {
-    const StoredOption* option = OptionNamed(GeneralOptionTable(), field);
+    const OptionRow* option = OptionRowNamed(GeneralOptionTable(), field);
     if (option == nullptr) ADD_FAILURE() << "no general option " << field;
     return option != nullptr ? option->entry : -1;
   }

@@ -14,6 +14,7 @@
 #include "config/SettingsStore.h"
 #include "effect/EffectOptionTable.h"
 #include "effect/GlyphRainSaver.h"
+#include "support/OptionRowNamed.h"
 
 namespace {
 
@@ -146,15 +147,15 @@ constexpr StoredFloatCase kStoredFloats[] = {
 };
 
 int EntryOf(const char* field) {
-  if (const StoredOption* general = OptionNamed(GeneralOptionTable(), field)) return general->entry;
-  const StoredOption* effect = OptionNamed(EffectOptionTable(), field);
+  if (const OptionRow* general = OptionRowNamed(GeneralOptionTable(), field)) return general->entry;
+  const OptionRow* effect = OptionRowNamed(EffectOptionTable(), field);
   return effect != nullptr ? kFirstEffectEntry + effect->entry : -1;
 }
 
 float LoadedFloat(GlyphRainSaver& saver, const char* field) {
-  if (const StoredOption* general = OptionNamed(GeneralOptionTable(), field))
+  if (const OptionRow* general = OptionRowNamed(GeneralOptionTable(), field))
     return *FloatField(*general, &saver.general);
-  return *FloatField(*OptionNamed(EffectOptionTable(), field), &saver.options);
+  return *FloatField(*OptionRowNamed(EffectOptionTable(), field), &saver.options);
 }
 
 TEST_F(EffectOptionsRegistry, StoredFloatsOutsideTheDialogsRangeLoadAsTheirDefaults) {
@@ -168,7 +169,7 @@ TEST_F(EffectOptionsRegistry, StoredFloatsOutsideTheDialogsRangeLoadAsTheirDefau
     RegDeleteKeyA(HKEY_CURRENT_USER, SettingsKeyPath().c_str());
   }
   for (const OptionTable table : {GeneralOptionTable(), EffectOptionTable()}) {
-    for (const StoredOption& option : table) {
+    for (const OptionRow& option : table) {
       if (option.kind == OptionKind::Float) {
         EXPECT_EQ(covered.count(option.field), 1u) << option.field;
       }

@@ -20,4 +20,4 @@ struct CommandLineChoice {
 
 // Parses the whole command line as the system gives it, program name first.
 // A null pointer reads as an empty line.
-CommandLineChoice ParseCommandLine(const char* commandLine);
+CommandLineChoice ParseSaverCommandLine(const char* commandLine);

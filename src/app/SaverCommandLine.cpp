@@ -1,4 +1,4 @@
-#include "app/CommandLine.h"
+#include "app/SaverCommandLine.h"
 
 namespace {
 
@@ -43,7 +43,7 @@ char LowerAscii(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 
 
 }  // namespace
 
-CommandLineChoice ParseCommandLine(const char* commandLine) {
+CommandLineChoice ParseSaverCommandLine(const char* commandLine) {
   CommandLineChoice choice;
   if (commandLine == nullptr) return choice;
 

@@ -7,18 +7,18 @@
 
 #include "effect/CharacterSets.h"
 #include "support/CaseName.h"
-#include "xhack/CommandLine.h"
+#include "xhack/ModuleCommandLine.h"
 
 namespace {
 
-std::string Parse(std::vector<const char*> args, CommandLine& line, const char* saverWindow = nullptr) {
-  return ParseCommandLine(args, saverWindow, line);
+std::string Parse(std::vector<const char*> args, ModuleCommandLine& line, const char* saverWindow = nullptr) {
+  return ParseModuleCommandLine(args, saverWindow, line);
 }
 
 struct GoodCase {
   const char* name;
   std::vector<const char*> args;
-  bool (*holds)(const CommandLine&);
+  bool (*holds)(const ModuleCommandLine&);
 };
 DRZ_PRINT_CASE_BY_NAME(GoodCase)
 
@@ -27,7 +27,7 @@ const std::string kLongestMessage(259, 'm');
 const GoodCase kGoodCases[] = {
     {"defaults",
      {},
-     [](const CommandLine& l) {
+     [](const ModuleCommandLine& l) {
        return l.effect.density == 10000 && l.effect.fallSpeed == 1.0f && l.effect.zoomSpeed == 10.0f &&
               l.effect.glyph3DMode == Glyph3DEnabled && l.effect.sparks == 1 && l.effect.hallucinogenic == 0 &&
               l.run.frameRate == 30 && l.run.showFrameRate == 0 && l.run.showDateTime == 0 && l.run.seed == 0 &&
@@ -35,65 +35,67 @@ const GoodCase kGoodCases[] = {
      }},
     {"density at both ends",
      {"-density", "0", "-density", "30000"},
-     [](const CommandLine& l) { return l.effect.density == 30000; }},
+     [](const ModuleCommandLine& l) { return l.effect.density == 30000; }},
     {"two dashes as XScreenSaver writes them",
      {"--density", "123", "--fps"},
-     [](const CommandLine& l) { return l.effect.density == 123 && l.run.showFrameRate == 1; }},
+     [](const ModuleCommandLine& l) { return l.effect.density == 123 && l.run.showFrameRate == 1; }},
     {"fall speed zero runs as the slowest",
      {"-fall-speed", "0"},
-     [](const CommandLine& l) { return l.effect.fallSpeed == 0.1f; }},
+     [](const ModuleCommandLine& l) { return l.effect.fallSpeed == 0.1f; }},
     {"negative zoom speed",
      {"-zoom-speed", "-100"},
-     [](const CommandLine& l) { return l.effect.zoomSpeed == -100.0f; }},
+     [](const ModuleCommandLine& l) { return l.effect.zoomSpeed == -100.0f; }},
     {"charset by the page's words",
      {"-charset", "alpha-numeric"},
-     [](const CommandLine& l) { return l.effect.characterSet == CharsetAlphaNumeric; }},
+     [](const ModuleCommandLine& l) { return l.effect.characterSet == CharsetAlphaNumeric; }},
     {"charset invaders",
      {"-charset", "invaders"},
-     [](const CommandLine& l) { return l.effect.characterSet == CharsetInvaders; }},
-    {"3d mirror", {"-3d", "mirror"}, [](const CommandLine& l) { return l.effect.glyph3DMode == Glyph3DMirrory; }},
+     [](const ModuleCommandLine& l) { return l.effect.characterSet == CharsetInvaders; }},
+    {"3d mirror", {"-3d", "mirror"}, [](const ModuleCommandLine& l) { return l.effect.glyph3DMode == Glyph3DMirrory; }},
     {"3d by the page's word",
      {"-3d", "disable"},
-     [](const CommandLine& l) { return l.effect.glyph3DMode == Glyph3DDisable; }},
+     [](const ModuleCommandLine& l) { return l.effect.glyph3DMode == Glyph3DDisable; }},
     {"switches off and on",
      {"-no-sparks", "-no-background-noise", "-hallucinogenic", "-glyph-rotation"},
-     [](const CommandLine& l) {
+     [](const ModuleCommandLine& l) {
        return l.effect.sparks == 0 && l.effect.backgroundNoise == 0 && l.effect.hallucinogenic == 1 &&
               l.effect.glyphRotation == 1;
      }},
-    {"one colour", {"-base-color", "#0000ff"}, [](const CommandLine& l) { return l.effect.baseColor == 0x00FF0000u; }},
+    {"one colour",
+     {"-base-color", "#0000ff"},
+     [](const ModuleCommandLine& l) { return l.effect.baseColor == 0x00FF0000u; }},
     {"four colours",
      {"-colors", "#010203, #040506 #070809,#0a0b0c"},
-     [](const CommandLine& l) {
+     [](const ModuleCommandLine& l) {
        return l.effect.baseColor == 0x030201u && l.effect.highlightColor == 0x060504u &&
               l.effect.backgroundColor == 0x090807u && l.effect.noiseColor == 0x0c0b0au;
      }},
     {"message of 259 bytes",
      {"-message1", kLongestMessage.c_str()},
-     [](const CommandLine& l) { return std::string(l.effect.messageLine1).size() == 259; }},
+     [](const ModuleCommandLine& l) { return std::string(l.effect.messageLine1).size() == 259; }},
     {"message lines",
      {"-message1", "Wake up", "-message2", ""},
-     [](const CommandLine& l) {
+     [](const ModuleCommandLine& l) {
        return std::string(l.effect.messageLine1) == "Wake up" && std::string(l.effect.messageLine2).empty();
      }},
     {"uncapped frame rate, a seed and the clock",
      {"-frame-rate", "0", "-seed", "42", "-clock"},
-     [](const CommandLine& l) { return l.run.frameRate == 0 && l.run.seed == 42 && l.run.showDateTime == 1; }},
-    {"root", {"-root"}, [](const CommandLine& l) { return l.target == DrawTarget::Root; }},
+     [](const ModuleCommandLine& l) { return l.run.frameRate == 0 && l.run.seed == 42 && l.run.showDateTime == 1; }},
+    {"root", {"-root"}, [](const ModuleCommandLine& l) { return l.target == DrawTarget::Root; }},
     {"window id in hexadecimal",
      {"-window-id", "0x2a00005"},
-     [](const CommandLine& l) { return l.target == DrawTarget::GivenWindow && l.windowId == 0x2a00005ul; }},
+     [](const ModuleCommandLine& l) { return l.target == DrawTarget::GivenWindow && l.windowId == 0x2a00005ul; }},
     {"window id in decimal",
      {"-root", "-window-id", "4242"},
-     [](const CommandLine& l) { return l.target == DrawTarget::GivenWindow && l.windowId == 4242ul; }},
-    {"help", {"-help"}, [](const CommandLine& l) { return l.help; }},
+     [](const ModuleCommandLine& l) { return l.target == DrawTarget::GivenWindow && l.windowId == 4242ul; }},
+    {"help", {"-help"}, [](const ModuleCommandLine& l) { return l.help; }},
 };
 
 class GoodCommandLines : public ::testing::TestWithParam<GoodCase> {};
 
 TEST_P(GoodCommandLines, SetWhatTheFlagsSay) {
   const GoodCase& c = GetParam();
-  CommandLine line;
+  ModuleCommandLine line;
   EXPECT_EQ(Parse(c.args, line), "");
   EXPECT_TRUE(c.holds(line));
 }
@@ -147,29 +149,29 @@ class BadCommandLines : public ::testing::TestWithParam<BadCase> {};
 
 TEST_P(BadCommandLines, GetOneLineNamingTheFlagAndItsRange) {
   const BadCase& c = GetParam();
-  CommandLine line;
+  ModuleCommandLine line;
   EXPECT_EQ(Parse(c.args, line), c.message);
 }
 INSTANTIATE_TEST_SUITE_P(Flags, BadCommandLines, ::testing::ValuesIn(kBadCases), CaseName<BadCase>);
 
-TEST(CommandLineText, AMessageLongerThanItsFieldIsRefusedNotCut) {
+TEST(ModuleCommandLineText, AMessageLongerThanItsFieldIsRefusedNotCut) {
   const std::string tooLong(260, 'm');
-  CommandLine line;
+  ModuleCommandLine line;
   EXPECT_EQ(Parse({"-message2", tooLong.c_str()}, line),
             "drizzlet: -message2: '" + tooLong + "' is not a text of at most 259 bytes");
 }
 
 TEST(SaverWindowVariable, NamesTheWindowUnlessTheCommandLineDoes) {
-  CommandLine fromVariable;
+  ModuleCommandLine fromVariable;
   EXPECT_EQ(Parse({"-root"}, fromVariable, "0x400001"), "");
   EXPECT_EQ(fromVariable.target, DrawTarget::GivenWindow);
   EXPECT_EQ(fromVariable.windowId, 0x400001ul);
 
-  CommandLine fromFlag;
+  ModuleCommandLine fromFlag;
   EXPECT_EQ(Parse({"-window-id", "77"}, fromFlag, "0x400001"), "");
   EXPECT_EQ(fromFlag.windowId, 77ul);
 
-  CommandLine bad;
+  ModuleCommandLine bad;
   EXPECT_EQ(Parse({}, bad, "nonsense"), "drizzlet: XSCREENSAVER_WINDOW='nonsense' is not a window id");
 }
 

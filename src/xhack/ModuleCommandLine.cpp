@@ -1,4 +1,4 @@
-#include "xhack/CommandLine.h"
+#include "xhack/ModuleCommandLine.h"
 
 #include <cctype>
 #include <cerrno>
@@ -8,7 +8,6 @@
 #include <cstring>
 #include <limits>
 
-#include "effect/EffectOptionTable.h"
 #include "xhack/FlagTexts.h"
 #include "xhack/SaverFlags.h"
 
@@ -24,10 +23,7 @@ std::string Expected(const SaverFlag& flag) {
     case FlagKind::Real: return "a number from " + RangeText(flag);
     case FlagKind::Color: return "a colour as #rrggbb";
     case FlagKind::ColorSet: return "four colours as #rrggbb: base, highlight, background, noise";
-    case FlagKind::Text: {
-      const StoredOption* option = OptionOfFlag(flag);
-      return "a text of at most " + std::to_string(option->capacity - 1) + " bytes";
-    }
+    case FlagKind::Text: return "a text of at most " + std::to_string(flag.row->capacity - 1) + " bytes";
     case FlagKind::Choice: {
       std::string words;
       for (const std::vector<std::string>& names : ChoiceWords(flag)) words += (words.empty() ? "" : ", ") + names[0];
@@ -38,22 +34,22 @@ std::string Expected(const SaverFlag& flag) {
   return "no value";
 }
 
-bool ParseInteger(const char* text, double low, double high, std::int32_t& value) {
+bool ParseInteger(const char* text, const OptionRange& range, std::int32_t& value) {
   char* end = nullptr;
   errno = 0;
   const long long number = std::strtoll(text, &end, 10);
   if (errno != 0 || end == text || *end != '\0') return false;
-  if (static_cast<double>(number) < low || static_cast<double>(number) > high) return false;
+  if (static_cast<double>(number) < range.low || static_cast<double>(number) > range.high) return false;
   value = static_cast<std::int32_t>(number);
   return true;
 }
 
-bool ParseReal(const char* text, double low, double high, float& value) {
+bool ParseReal(const char* text, const OptionRange& range, float& value) {
   char* end = nullptr;
   errno = 0;
   const double number = std::strtod(text, &end);
   if (errno != 0 || end == text || *end != '\0' || !std::isfinite(number)) return false;
-  if (number < low || number > high) return false;
+  if (number < range.low || number > range.high) return false;
   value = static_cast<float>(number);
   return true;
 }
@@ -95,32 +91,32 @@ bool ParseColorSet(const char* text, EffectOptions& options) {
       part += *c;
     }
   }
-  const std::span<const char* const> fields = ColorSetFields();
-  if (parts.size() != fields.size()) return false;
+  const std::span<const OptionRow* const> rows = ColorSetRows();
+  if (parts.size() != rows.size()) return false;
   std::uint32_t colors[4] = {};
   for (std::size_t i = 0; i < parts.size(); ++i) {
     if (!ParseColor(parts[i], colors[i])) return false;
   }
-  for (std::size_t i = 0; i < fields.size(); ++i) {
-    *IntegerField(*OptionNamed(EffectOptionTable(), fields[i]), &options) = static_cast<std::int32_t>(colors[i]);
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    *IntegerField(*rows[i], &options) = static_cast<std::int32_t>(colors[i]);
   }
   return true;
 }
 
 // The struct that holds a flag's field.
-void* OptionsOf(const SaverFlag& flag, CommandLine& line) {
+void* OptionsOf(const SaverFlag& flag, ModuleCommandLine& line) {
   return flag.options == FlagOptions::Effect ? static_cast<void*>(&line.effect) : static_cast<void*>(&line.run);
 }
 
 // Sets the flag's option from its value text; false when the text is not
 // what the flag takes.
-bool ApplyValue(const SaverFlag& flag, const char* text, CommandLine& line) {
+bool ApplyValue(const SaverFlag& flag, const char* text, ModuleCommandLine& line) {
   if (flag.kind == FlagKind::ColorSet) return ParseColorSet(text, line.effect);
-  const StoredOption& option = *OptionOfFlag(flag);
+  const OptionRow& option = *flag.row;
   void* options = OptionsOf(flag, line);
   switch (flag.kind) {
-    case FlagKind::Integer: return ParseInteger(text, flag.low, flag.high, *IntegerField(option, options));
-    case FlagKind::Real: return ParseReal(text, flag.low, flag.high, *FloatField(option, options));
+    case FlagKind::Integer: return ParseInteger(text, *option.range, *IntegerField(option, options));
+    case FlagKind::Real: return ParseReal(text, *option.range, *FloatField(option, options));
     case FlagKind::Choice: return ParseChoice(flag, text, *IntegerField(option, options));
     case FlagKind::Color: {
       std::uint32_t color = 0;
@@ -164,7 +160,8 @@ std::string Error(const std::string& text) { return "drizzlet: " + text; }
 
 }  // namespace
 
-std::string ParseCommandLine(std::span<const char* const> args, const char* saverWindow, CommandLine& line) {
+std::string ParseModuleCommandLine(std::span<const char* const> args, const char* saverWindow,
+                                   ModuleCommandLine& line) {
   bool windowGiven = false;
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string name = FlagName(args[i]);
@@ -180,7 +177,7 @@ std::string ParseCommandLine(std::span<const char* const> args, const char* save
       windowGiven = true;
       ++i;
     } else if (const SaverFlag* flag = FindSaverFlag(name); flag != nullptr && flag->kind == FlagKind::Switch) {
-      *IntegerField(*OptionOfFlag(*flag), OptionsOf(*flag, line)) = 1;
+      *IntegerField(*flag->row, OptionsOf(*flag, line)) = 1;
     } else if (flag != nullptr) {
       if (value == nullptr) return Error("-" + name + " needs a value: " + Expected(*flag));
       if (!ApplyValue(*flag, value, line)) {
@@ -189,7 +186,7 @@ std::string ParseCommandLine(std::span<const char* const> args, const char* save
       ++i;
     } else if (const SaverFlag* negated = name.starts_with("no-") ? FindSaverFlag(name.substr(3)) : nullptr;
                negated != nullptr && negated->kind == FlagKind::Switch) {
-      *IntegerField(*OptionOfFlag(*negated), OptionsOf(*negated, line)) = 0;
+      *IntegerField(*negated->row, OptionsOf(*negated, line)) = 0;
     } else {
       return Error("unknown flag '" + std::string(args[i]) + "'; drizzlet -help lists the flags");
     }

@@ -13,7 +13,7 @@
 
 enum class DrawTarget { OwnWindow, Root, GivenWindow };
 
-struct CommandLine {
+struct ModuleCommandLine {
   EffectOptions effect;
   RunOptions run;
   DrawTarget target = DrawTarget::OwnWindow;
@@ -26,4 +26,4 @@ struct CommandLine {
 // line overrides and which overrides -root: XScreenSaver gives its modules
 // both. Returns an empty text, or one line that names the flag at fault and
 // what it takes.
-std::string ParseCommandLine(std::span<const char* const> args, const char* saverWindow, CommandLine& line);
+std::string ParseModuleCommandLine(std::span<const char* const> args, const char* saverWindow, ModuleCommandLine& line);

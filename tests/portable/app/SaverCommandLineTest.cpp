@@ -1,4 +1,4 @@
-#include "app/CommandLine.h"
+#include "app/SaverCommandLine.h"
 
 #include <gtest/gtest.h>
 
@@ -50,20 +50,20 @@ const Case kCases[] = {
 
 DRZ_PRINT_CASE_BY_NAME(Case)
 
-class CommandLineCases : public ::testing::TestWithParam<Case> {};
+class SaverCommandLineCases : public ::testing::TestWithParam<Case> {};
 
-TEST_P(CommandLineCases, GivesModeAndParent) {
+TEST_P(SaverCommandLineCases, GivesModeAndParent) {
   const Case& c = GetParam();
-  const CommandLineChoice choice = ParseCommandLine(c.line);
+  const CommandLineChoice choice = ParseSaverCommandLine(c.line);
   EXPECT_EQ(choice.mode, c.mode) << c.line;
   EXPECT_EQ(choice.parent, c.parent) << c.line;
   EXPECT_EQ(choice.parentIsForeground, c.foreground) << c.line;
 }
 
-INSTANTIATE_TEST_SUITE_P(Grammar, CommandLineCases, ::testing::ValuesIn(kCases), CaseName<Case>);
+INSTANTIATE_TEST_SUITE_P(Grammar, SaverCommandLineCases, ::testing::ValuesIn(kCases), CaseName<Case>);
 
-TEST(CommandLine, NullLineOpensSettingsWithoutOwner) {
-  const CommandLineChoice choice = ParseCommandLine(nullptr);
+TEST(SaverCommandLine, NullLineOpensSettingsWithoutOwner) {
+  const CommandLineChoice choice = ParseSaverCommandLine(nullptr);
   EXPECT_EQ(choice.mode, RunMode::ConfigDialog);
   EXPECT_EQ(choice.parent, 0u);
 }

@@ -1,4 +1,4 @@
-#include "effect/EffectOptionRanges.h"
+#include "effect/Glyph3DModeLabels.h"
 
 namespace {
 constexpr const char* kGlyph3DLabels[kGlyph3DModeCount] = {"Disable", "Enabled", "Mirrory"};
