@@ -416,7 +416,8 @@ def win64(work, package, saver, updater, newer_saver, site_root, site_log):
         if code != 0:
             raise AssertionError("the test package %s was not built:\n%s" % (version, output))
     os.makedirs(os.path.join(site_root, "external"), exist_ok=True)
-    port = os.environ.get("DRZ_TEST_SITE_PORT", "47812")
+    # The site that runs this test took its port when it started.
+    port = os.environ["DRZ_TEST_SITE_PORT"]
     with open(os.path.join(site_root, "external", "install.txt"), "w") as f:
         f.write("http://127.0.0.1:%s/notify.php" % port)
 
