@@ -23,16 +23,10 @@ if [ "${1:-}" = --linux ]; then
   fi
   seconds=${DRZ_RUN_SECONDS:-8}
   screenshot="$here/build/drizzlet-screenshot.png"
-  # The server picks a free display and writes its number to the file.
-  numberfile="$here/build/drizzlet-display"
-  : >"$numberfile"
-  Xvfb -screen 0 "${DRZ_RUN_SCREEN:-1280x720x24}" -nolisten tcp -noreset -displayfd 5 5>"$numberfile" \
-    >/dev/null 2>&1 &
-  server=$!
-  trap 'kill -TERM "$server" 2>/dev/null || true' EXIT
-  for _ in $(seq 300); do [ -s "$numberfile" ] && break; sleep 0.1; done
-  [ -s "$numberfile" ] || { echo "run: Xvfb did not start"; exit 1; }
-  export DISPLAY=":$(cat "$numberfile")"
+  bed="$here/build/run-linux"
+  "$here/scripts/xserver.sh" start "$bed" xvfb "${DRZ_RUN_SCREEN:-1280x720x24}"
+  trap '"$here/scripts/xserver.sh" stop "$bed"' EXIT
+  export DISPLAY=":$(cat "$bed/display")"
   "$drizzlet" -root "$@" &
   program=$!
   sleep "$seconds"

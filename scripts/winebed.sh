@@ -5,41 +5,17 @@
 #   winebed.sh start BED [WIDTHxHEIGHTxDEPTH]
 #   winebed.sh stop BED
 set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
 action=$1 bed=$2 screen=${3:-1024x768x24}
 export WINEPREFIX="$bed/prefix" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree=;mshtml="
-
-# Starts Xvfb on the first display number that is free. Other test beds may
-# start at the same moment, so a display taken in between is skipped too.
-start_xvfb() {
-  local n pid
-  for n in $(seq 90 199); do
-    [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ] && continue
-    # Detached, with no inherited pipes: ctest waits for every holder of its pipes.
-    setsid Xvfb ":$n" -screen 0 "$screen" -nolisten tcp -noreset </dev/null >"$bed/xvfb.log" 2>&1 &
-    pid=$!
-    for _ in $(seq 100); do
-      kill -0 "$pid" 2>/dev/null || break
-      if [ -e "/tmp/.X11-unix/X$n" ] && DISPLAY=":$n" xdpyinfo >/dev/null 2>&1; then
-        echo "$pid" >"$bed/xvfb.pid"
-        display=$n
-        return
-      fi
-      sleep 0.1
-    done
-    kill "$pid" 2>/dev/null || true
-  done
-  echo "winebed: Xvfb did not start" >&2
-  cat "$bed/xvfb.log" >&2
-  exit 1
-}
 
 start() {
   mkdir -p "$bed"
   stop_quietly
-  local display=""
-  start_xvfb
-  local n=$display
-  echo "$n" >"$bed/display"
+  # The display's number is left in $bed/display, where wine-run reads it.
+  "$here/xserver.sh" start "$bed" xvfb "$screen"
+  local n
+  n=$(cat "$bed/display")
   export DISPLAY=":$n"
   if [ ! -f "$WINEPREFIX/system.reg" ]; then
     echo "winebed: creating the Wine prefix"
@@ -62,10 +38,7 @@ start() {
 stop_quietly() {
   wineserver -k 2>/dev/null || true
   wineserver -w 2>/dev/null || true
-  if [ -f "$bed/xvfb.pid" ]; then
-    kill "$(cat "$bed/xvfb.pid")" 2>/dev/null || true
-    rm -f "$bed/xvfb.pid" "$bed/display"
-  fi
+  "$here/xserver.sh" stop "$bed"
 }
 
 case "$action" in

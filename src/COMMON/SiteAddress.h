@@ -4,9 +4,15 @@
 // cache variable DRZ_SITE_BASE_ADDRESS); each program links the variant of
 // this unit for the site it is built for.
 
+#include "COMMON/EncodedText.h"
+
+// The site's files, under its base address (tools/updatesite writes them).
+#define DRZ_SITE_UPDATE_FILE "drizzlet-versions.txt"
+#define DRZ_SITE_INSTALL_SERVICE_FILE "external/install.txt"
+
 namespace SiteAddress {
 // The update text that the saver's background check reads.
-const char* UpdateFileAddress();
+EncodedText UpdateFileAddress();
 // The text file that names the installation notice service of qvupdate.
-const char* InstallServiceFileAddress();
+EncodedText InstallServiceFileAddress();
 }  // namespace SiteAddress

@@ -8,7 +8,7 @@
 
 UpdateCheckPlan DefaultUpdateCheckPlan() {
   UpdateCheckPlan plan;
-  plan.updateAddress = EncodedText(SiteAddress::UpdateFileAddress()).Text();
+  plan.updateAddress = SiteAddress::UpdateFileAddress().Text();
 #ifdef DRZ_UPDATE_FIRST_DELAY
   plan.firstDelay = DRZ_UPDATE_FIRST_DELAY;
   plan.firstDelaySpread = DRZ_UPDATE_FIRST_DELAY_SPREAD;

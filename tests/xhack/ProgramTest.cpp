@@ -155,7 +155,7 @@ TEST(DrizzletRoot, DrawsIntoTheVirtualRootOfADesktop) {
 // height of its viewport. Under Xinerama the part of the root that no monitor
 // shows has no pixels to read.
 TEST(DrizzletRoot, DrawsEveryMonitorOfTheRootWindow) {
-  XServer server = XServer::Xorg(DRZ_TWO_MONITORS_CONFIG, DRZ_TEST_OUTPUT "/two-monitors-xorg.log");
+  XServer server = XServer::Xorg(DRZ_TWO_MONITORS_CONFIG, DRZ_TEST_OUTPUT "/two-monitors-xorg");
   ASSERT_TRUE(server.Started());
   Display* display = server.Get();
   const Window root = DefaultRootWindow(display);

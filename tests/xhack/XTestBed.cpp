@@ -67,15 +67,13 @@ bool WaitFor(const std::function<bool()>& condition, double seconds) {
   }
 }
 
-XServer XServer::Xvfb(const std::string& screen) {
-  return XServer({"Xvfb", "-screen", "0", screen, "-nolisten", "tcp", "-ac", "-noreset"});
+XServer XServer::Xvfb(const std::string& screen) { return XServer(PrivateDisplay({"xvfb", screen, "-ac"})); }
+
+XServer XServer::Xorg(const std::string& config, const std::string& folder) {
+  return XServer(PrivateDisplay({"xorg", config, "-ac"}, folder));
 }
 
-XServer XServer::Xorg(const std::string& config, const std::string& logPath) {
-  return XServer({"Xorg", "-config", config, "-noreset", "-nolisten", "tcp", "-ac", "-logfile", logPath});
-}
-
-XServer::XServer(std::vector<std::string> command) : server_(std::move(command)) {
+XServer::XServer(PrivateDisplay server) : server_(std::move(server)) {
   if (server_.Name().empty()) return;
   WaitFor([&] { return (display_ = XOpenDisplay(server_.Name().c_str())) != nullptr; }, kServerStartSeconds);
 }

@@ -23,8 +23,8 @@ class XServer {
  public:
   // Xvfb with one screen of that size ("1024x768x24").
   static XServer Xvfb(const std::string& screen);
-  // Xorg with the configuration file (its log goes to logPath).
-  static XServer Xorg(const std::string& config, const std::string& logPath);
+  // Xorg with the configuration file; its log is left in folder, as xorg.log.
+  static XServer Xorg(const std::string& config, const std::string& folder);
   ~XServer();
   XServer(XServer&& other) noexcept;
   XServer(const XServer&) = delete;
@@ -36,7 +36,7 @@ class XServer {
   Display* Get() const { return display_; }
 
  private:
-  explicit XServer(std::vector<std::string> command);
+  explicit XServer(PrivateDisplay server);
 
   PrivateDisplay server_;
   Display* display_ = nullptr;

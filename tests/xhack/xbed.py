@@ -6,46 +6,18 @@ import subprocess
 import sys
 import time
 
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "e2e", "effect"))
+here = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, os.path.join(here, "..", "e2e", "effect"))
+sys.path.insert(0, os.path.join(here, "..", "support", "x11"))
 from rain_screens import Image  # noqa: E402
+from private_display import PrivateDisplay  # noqa: E402
 
 
-class Xvfb:
+class Xvfb(PrivateDisplay):
     """An Xvfb of the test's own; -ac lets other users (the daemon's) in."""
 
     def __init__(self, screen="1024x768x24"):
-        read, write = os.pipe()
-        self.server = subprocess.Popen(
-            ["Xvfb", "-screen", "0", screen, "-nolisten", "tcp", "-ac", "-noreset", "-displayfd", str(write)],
-            pass_fds=(write,), stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
-            start_new_session=True)
-        os.close(write)
-        number = b""
-        with os.fdopen(read, "rb") as pipe:
-            while not number.endswith(b"\n"):
-                c = pipe.read(1)
-                if not c:
-                    break
-                number += c
-        if not number.strip():
-            self.stop()
-            raise AssertionError("Xvfb did not start")
-        self.display = ":" + number.decode().strip()
-
-    def stop(self):
-        if self.server.poll() is None:
-            self.server.terminate()
-            try:
-                self.server.wait(timeout=10)
-            except subprocess.TimeoutExpired:
-                self.server.kill()
-                self.server.wait()
-
-    def __enter__(self):
-        return self
-
-    def __exit__(self, *exc):
-        self.stop()
+        super().__init__("xvfb", screen, "-ac")
 
     def screenshot(self, path=None):
         """The root window as (width, height, RGB bytes); also saved as PNG at path."""

@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Checks that the shipped programs hold their encoded texts only encoded.
 
-usage: check_encoded_only.py [--text TEXT]... SOURCE_DIR PROGRAM...
+usage: check_encoded_only.py [--text TEXT]... [--absent TEXT]... SOURCE_DIR PROGRAM...
 Every ENCODED_TEXT("...") literal of the C++ sources under SOURCE_DIR is
 checked, and every TEXT given (texts the sources build from macros, such as
 the site addresses set at build time): its encoded form (base 85, digits '*'
@@ -13,7 +13,9 @@ hold short words like "Error" or "version" inside longer texts; a text that
 one of them holds whole is listed in kLibraryTexts. Imports and resources are not looked at: an
 imported routine is named there by the system's rules, and the manifest names
 the product. Texts shorter than kMinPlainLength are only checked for their
-encoded form, as a byte or two occurs anywhere by chance.
+encoded form, as a byte or two occurs anywhere by chance. An --absent TEXT
+must occur in none of the programs anywhere, neither plain nor encoded as a
+text of its own: what only the test builds may hold.
 """
 import os
 import pathlib
@@ -76,7 +78,7 @@ def holds_whole_string(part, text):
     return part.startswith(plain) or b"\0" + plain in part
 
 
-def main(source_dir, programs, extra_texts):
+def main(source_dir, programs, extra_texts, absent_texts):
     texts = encoded_literals(source_dir)
     if not texts:
         print(f"no encoded literals found under {source_dir}")
@@ -95,20 +97,23 @@ def main(source_dir, programs, extra_texts):
         if not any(encode(text) in blob for blob in blobs):
             print(f"encoded form missing: {text!r} ({path})")
             failures += 1
-    print(f"{len(texts)} encoded texts checked, {failures} faults")
+    for text in absent_texts:
+        if any(form in blob for form in (text.encode("latin-1"), encode(text)) for blob in blobs):
+            print(f"a text of the test builds found: {text!r}")
+            failures += 1
+    print(f"{len(texts)} encoded texts checked, {len(absent_texts)} absent ones, {failures} faults")
     return 1 if failures else 0
 
 
 def parse(argv):
-    extra = []
-    while len(argv) >= 2 and argv[0] == "--text":
-        extra.append(argv[1])
+    options = {"--text": [], "--absent": []}
+    while len(argv) >= 2 and argv[0] in options:
+        options[argv[0]].append(argv[1])
         argv = argv[2:]
     if len(argv) < 2:
         sys.exit(__doc__)
-    return argv[0], argv[1:], extra
+    return argv[0], argv[1:], options["--text"], options["--absent"]
 
 
 if __name__ == "__main__":
-    source_dir, programs, extra = parse(sys.argv[1:])
-    sys.exit(main(source_dir, programs, extra))
+    sys.exit(main(*parse(sys.argv[1:])))

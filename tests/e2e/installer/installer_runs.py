@@ -29,8 +29,11 @@ import time
 
 # The modules beside this one are read from the source tree, which stays clean.
 sys.dont_write_bytecode = True
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "effect"))
+here = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, os.path.join(here, "..", "effect"))
+sys.path.insert(0, os.path.join(here, "..", "..", "support", "x11"))
 from rain_screens import SETTLED_RAIN_GREEN, Checks, capture_screen, fmt  # noqa: E402
+from private_display import PrivateDisplay  # noqa: E402
 import package_tools  # noqa: E402
 
 DESKTOP = r"HKCU\Control Panel\Desktop"
@@ -47,8 +50,8 @@ class Prefix:
         self.work = work
         self.path = os.path.join(work, "prefix")
         shutil.rmtree(self.path, ignore_errors=True)
-        self.server = None
-        self.display = self.start_display()
+        self.server = PrivateDisplay("xvfb", "1024x768x24", folder=os.path.join(work, "xserver"))
+        self.display = self.server.display
         self.env = dict(os.environ, DISPLAY=self.display, WINEPREFIX=self.path, WINEDEBUG="-all",
                         WINEDLLOVERRIDES="mscoree=;mshtml=", WINEARCH=arch)
         started = time.monotonic()
@@ -61,32 +64,10 @@ class Prefix:
         self.program_files = "Program Files (x86)" if arch == "win64" else "Program Files"
         self.uninstall = ("HKLM\\Software\\Wow6432Node\\" if arch == "win64" else "HKLM\\Software\\") + UNINSTALL
 
-    def start_display(self):
-        for n in range(300, 400):
-            if os.path.exists("/tmp/.X11-unix/X%d" % n) or os.path.exists("/tmp/.X%d-lock" % n):
-                continue
-            server = subprocess.Popen(["Xvfb", ":%d" % n, "-screen", "0", "1024x768x24", "-nolisten", "tcp",
-                                       "-noreset"], stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
-                                      stderr=subprocess.DEVNULL, start_new_session=True)
-            for _ in range(100):
-                if server.poll() is not None:
-                    break
-                if subprocess.run(["xdpyinfo"], env=dict(os.environ, DISPLAY=":%d" % n), stdout=subprocess.DEVNULL,
-                                  stderr=subprocess.DEVNULL).returncode == 0:
-                    self.server = server
-                    return ":%d" % n
-                time.sleep(0.1)
-            if server.poll() is None:
-                server.kill()
-                server.wait()
-        raise AssertionError("Xvfb did not start")
-
     def close(self):
         subprocess.run(["wineserver", "-k"], env=self.env, stderr=subprocess.DEVNULL, timeout=60)
         subprocess.run(["wineserver", "-w"], env=self.env, stderr=subprocess.DEVNULL, timeout=60)
-        if self.server:
-            self.server.terminate()
-            self.server.wait(timeout=30)
+        self.server.stop()
 
     def wine(self, *args, timeout=120):
         return subprocess.run(["wine"] + list(args), env=self.env, stdin=subprocess.DEVNULL, capture_output=True,
@@ -435,7 +416,8 @@ def win64(work, package, saver, updater, newer_saver, site_root, site_log):
         if code != 0:
             raise AssertionError("the test package %s was not built:\n%s" % (version, output))
     os.makedirs(os.path.join(site_root, "external"), exist_ok=True)
-    port = os.environ.get("DRZ_TEST_SITE_PORT", "47812")
+    # The site that runs this test took its port when it started.
+    port = os.environ["DRZ_TEST_SITE_PORT"]
     with open(os.path.join(site_root, "external", "install.txt"), "w") as f:
         f.write("http://127.0.0.1:%s/notify.php" % port)
 

@@ -18,8 +18,11 @@ import subprocess
 import sys
 import time
 
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "effect"))
+here = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, os.path.join(here, "..", "effect"))
+sys.path.insert(0, os.path.join(here, "..", "..", "support", "x11"))
 from rain_screens import SETTLED_RAIN_GREEN, Checks, capture_screen, fmt  # noqa: E402
+from private_display import PrivateDisplay  # noqa: E402
 
 # The layout of the configuration, as (left, top, right, bottom) in pixels.
 MONITORS = [(0, 0, 1280, 1024), (1280, 0, 2304, 768)]
@@ -32,34 +35,13 @@ class Desktop:
     def __init__(self, config, work):
         self.work = work
         self.prefix = os.path.join(work, "prefix")
-        self.display = None
-        self.server = None
-        self.start_server(config)
+        # Xorg's own log is left in the folder, as xorg.log.
+        self.server = PrivateDisplay("xorg", config, folder=os.path.join(work, "xserver"))
+        self.display = self.server.display
         self.saver = None
         self.env = dict(os.environ, DISPLAY=self.display, WINEPREFIX=self.prefix, WINEDEBUG="-all",
                         WINEDLLOVERRIDES="mscoree=;mshtml=")
         self.prepare_prefix()
-
-    def start_server(self, config):
-        for n in range(200, 300):
-            if os.path.exists("/tmp/.X11-unix/X%d" % n) or os.path.exists("/tmp/.X%d-lock" % n):
-                continue
-            log = os.path.join(self.work, "xorg.log")
-            server = subprocess.Popen(["Xorg", ":%d" % n, "-config", config, "-noreset", "-nolisten", "tcp",
-                                       "-logfile", log], stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
-                                      stderr=subprocess.DEVNULL, start_new_session=True)
-            for _ in range(100):
-                if server.poll() is not None:
-                    break
-                if subprocess.run(["xdpyinfo"], env=dict(os.environ, DISPLAY=":%d" % n),
-                                  stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL).returncode == 0:
-                    self.display, self.server = ":%d" % n, server
-                    return
-                time.sleep(0.1)
-            if server.poll() is None:
-                server.kill()
-                server.wait()
-        raise AssertionError("Xorg with two dummy screens did not start")
 
     def wine(self, *args, **kw):
         return subprocess.run(["wine"] + list(args), env=self.env, stdin=subprocess.DEVNULL,
@@ -88,12 +70,7 @@ class Desktop:
     def close(self):
         subprocess.run(["wineserver", "-k"], env=self.env, stderr=subprocess.DEVNULL, timeout=60)
         subprocess.run(["wineserver", "-w"], env=self.env, stderr=subprocess.DEVNULL, timeout=60)
-        if self.server:
-            self.server.terminate()
-            try:
-                self.server.wait(timeout=15)
-            except subprocess.TimeoutExpired:
-                self.server.kill()
+        self.server.stop()
 
 
 def monitor_stats(image, monitor, x0=0.0, y0=0.0, x1=1.0, y1=1.0):

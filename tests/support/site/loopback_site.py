@@ -3,8 +3,12 @@
 
 Serves the files of a folder and a few broken or hostile behaviours, records
 every request line in a log file, and stops after a time limit or a number of
-requests. With a command after "--", it serves while the command runs, passes
-the port to it in place of "{port}" and ends with the command's exit code.
+requests. The port is the operating system's choice of a free one, so that
+sites of test runs side by side never collide. With a command after "--", it
+serves while the command runs, passes the port to it in place of "{port}" and
+in the environment as DRZ_TEST_SITE_PORT (where the test builds of the
+programs read it), and ends with the command's exit code; without one, it
+prints the port on a line of its own and serves until its bounds.
 
 Paths:
   /FILE                 the file, with its content length
@@ -31,6 +35,9 @@ import sys
 import threading
 import time
 
+# Where the command finds the port, as the test builds of the programs do
+# (tests/support/site/LoopbackSiteAddress.cpp).
+PORT_VARIABLE = "DRZ_TEST_SITE_PORT"
 STALL_SECONDS = 30
 ENDLESS_LIMIT = 16 * 1024 * 1024
 TRICKLE_SECONDS = 60
@@ -177,7 +184,6 @@ def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--root", required=True)
     parser.add_argument("--log", required=True)
-    parser.add_argument("--port", type=int, default=0)
     parser.add_argument("--max-seconds", type=float, default=300)
     parser.add_argument("--max-requests", type=int, default=500)
     parser.add_argument("--routes", default="")
@@ -186,7 +192,7 @@ def main():
     command = args.command[1:] if args.command[:1] == ["--"] else args.command
 
     open(args.log, "w").close()
-    site = Site(("127.0.0.1", args.port), args.root, args.log, args.max_requests, args.routes)
+    site = Site(("127.0.0.1", 0), args.root, args.log, args.max_requests, args.routes)
     port = site.server_address[1]
     threading.Thread(target=site.serve_forever, daemon=True).start()
     deadline = threading.Timer(args.max_seconds, site.stopping.set)
@@ -197,7 +203,7 @@ def main():
     if command:
         command = [part.replace("{port}", str(port)) for part in command]
         try:
-            child = subprocess.Popen(command)
+            child = subprocess.Popen(command, env={**os.environ, PORT_VARIABLE: str(port)})
             while child.poll() is None and not site.stopping.is_set():
                 time.sleep(0.1)
             if child.poll() is None:

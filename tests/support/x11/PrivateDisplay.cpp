@@ -1,91 +1,89 @@
 #include "support/x11/PrivateDisplay.h"
 
 #include <fcntl.h>
-#include <poll.h>
-#include <signal.h>
+#include <spawn.h>
+#include <stdlib.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <chrono>
-#include <thread>
+#include <cerrno>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <system_error>
+#include <utility>
+#include <vector>
+
+#ifndef DRZ_XSERVER_STARTER
+#error "DRZ_XSERVER_STARTER names scripts/xserver.sh"
+#endif
+
+extern char** environ;
 
 namespace {
 
-// Xorg on a loaded machine can take many seconds to load its modules.
-constexpr int kStartTimeoutMs = 60000;
-constexpr int kStopTimeoutMs = 10000;
-
-// In the child: the server, detached from the test's terminal and output.
-[[noreturn]] void RunServer(std::vector<std::string>& command) {
-  setsid();
-  const int null = open("/dev/null", O_RDWR);
-  if (null >= 0) {
-    dup2(null, STDIN_FILENO);
-    dup2(null, STDOUT_FILENO);
-    dup2(null, STDERR_FILENO);
-  }
+// Runs scripts/xserver.sh with the arguments to its end: whether it
+// succeeded. Its messages go to this program's standard error, which is
+// where a test's log shows why a server did not start.
+bool RunStarter(std::vector<std::string> arguments) {
+  arguments.insert(arguments.begin(), DRZ_XSERVER_STARTER);
   std::vector<char*> argv;
-  for (std::string& part : command) argv.push_back(part.data());
+  for (std::string& argument : arguments) argv.push_back(argument.data());
   argv.push_back(nullptr);
-  execvp(argv[0], argv.data());
-  _exit(127);
-}
-
-// The number the server writes once it accepts clients, up to the newline.
-std::string ReadDisplayNumber(int fd) {
-  std::string number;
-  pollfd wait{fd, POLLIN, 0};
-  while (poll(&wait, 1, kStartTimeoutMs) > 0) {
-    char c = 0;
-    if (read(fd, &c, 1) != 1 || c == '\n') break;
-    number += c;
-  }
-  return number;
-}
-
-// Waits for the server to end after SIGTERM, killing it when it will not.
-void StopServer(pid_t server) {
-  kill(server, SIGTERM);
+  posix_spawn_file_actions_t files;
+  posix_spawn_file_actions_init(&files);
+  posix_spawn_file_actions_addopen(&files, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
+  pid_t starter = -1;
+  const int spawned = posix_spawn(&starter, argv[0], &files, nullptr, argv.data(), environ);
+  posix_spawn_file_actions_destroy(&files);
+  if (spawned != 0) return false;
   int status = 0;
-  const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(kStopTimeoutMs);
-  while (waitpid(server, &status, WNOHANG) != server) {
-    if (std::chrono::steady_clock::now() > end) {
-      kill(server, SIGKILL);
-      waitpid(server, &status, 0);
-      return;
-    }
-    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  while (waitpid(starter, &status, 0) < 0) {
+    if (errno != EINTR) return false;
   }
+  return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+// A new, empty folder under the system's temporary folder, or empty.
+std::string MakeTemporaryFolder() {
+  std::error_code error;
+  std::string pattern = (std::filesystem::temp_directory_path(error) / "drz-display-XXXXXX").string();
+  return !error && mkdtemp(pattern.data()) != nullptr ? pattern : std::string();
+}
+
+// The number the script leaves in the folder once the server accepts clients.
+std::string DisplayNumber(const std::string& folder) {
+  std::ifstream file(folder + "/display");
+  std::string number;
+  std::getline(file, number);
+  return number;
 }
 
 }  // namespace
 
 PrivateDisplay::PrivateDisplay(int width, int height)
-    : PrivateDisplay({"Xvfb", "-screen", "0", std::to_string(width) + "x" + std::to_string(height) + "x24",
-                      "-nolisten", "tcp", "-noreset"}) {}
+    : PrivateDisplay({"xvfb", std::to_string(width) + "x" + std::to_string(height) + "x24"}) {}
 
-PrivateDisplay::PrivateDisplay(std::vector<std::string> command) {
-  int report[2];
-  if (pipe(report) != 0) return;
-  command.push_back("-displayfd");
-  command.push_back(std::to_string(report[1]));
-  server_ = fork();
-  if (server_ == 0) {
-    close(report[0]);
-    RunServer(command);
-  }
-  close(report[1]);
-  if (server_ > 0) {
-    const std::string number = ReadDisplayNumber(report[0]);
-    if (!number.empty()) name_ = ":" + number;
-  }
-  close(report[0]);
+PrivateDisplay::PrivateDisplay(const std::vector<std::string>& server, const std::string& folder)
+    : folder_(folder.empty() ? MakeTemporaryFolder() : folder), ownsFolder_(folder.empty()) {
+  if (folder_.empty()) return;
+  std::vector<std::string> start{"start", folder_};
+  start.insert(start.end(), server.begin(), server.end());
+  if (!RunStarter(start)) return;
+  const std::string number = DisplayNumber(folder_);
+  if (!number.empty()) name_ = ":" + number;
 }
 
-PrivateDisplay::PrivateDisplay(PrivateDisplay&& other) noexcept : server_(other.server_), name_(other.name_) {
-  other.server_ = -1;
+PrivateDisplay::PrivateDisplay(PrivateDisplay&& other) noexcept
+    : folder_(std::move(other.folder_)), ownsFolder_(other.ownsFolder_), name_(other.name_) {
+  other.folder_.clear();
 }
 
 PrivateDisplay::~PrivateDisplay() {
-  if (server_ > 0) StopServer(server_);
+  if (folder_.empty()) return;
+  RunStarter({"stop", folder_});
+  if (ownsFolder_) {
+    std::error_code ignored;
+    std::filesystem::remove_all(folder_, ignored);
+  }
 }
