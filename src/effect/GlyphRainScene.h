@@ -3,7 +3,8 @@
 // falling lines, the noise dots, the camera and the random generator of that
 // viewport, and the drawing of its picture (backdrop, glyphs, intro message,
 // logo, overlays) with the assets its GL context shares. It needs no Windows
-// header: the Windows saver and the Linux program both draw with it.
+// header: the Windows saver and the Linux program both draw with it, through
+// the window's RainRun, which holds one scene per monitor and steps them.
 //
 // Use, on the thread that owns the GL context:
 //   SceneAssets assets(source);            // the art, from the embedded containers
@@ -17,7 +18,7 @@
 //                scene.Draw(overlays); then swap buffers
 //   assets.ReleaseContext();                // before the context goes
 // In hallucinogenic mode (options.hallucinogenic) the picture is drawn twice
-// per Advance, as the saver does. The options, colours, clock and assets are
+// per Advance, as RainRun does. The options, colours, clock and assets are
 // read at every call and must outlive the scene. A seeded scene on a driven
 // clock replays exactly.
 
