@@ -9,6 +9,13 @@ else()
   set(DRZ_WINDOWS OFF)
 endif()
 
+# The third number of the project version, which the version resources and
+# the winget manifest always spell out (0 when the project gives none).
+set(DRZ_VERSION_PATCH 0)
+if(NOT PROJECT_VERSION_PATCH STREQUAL "")
+  set(DRZ_VERSION_PATCH ${PROJECT_VERSION_PATCH})
+endif()
+
 add_library(drz_warnings INTERFACE)
 target_compile_options(drz_warnings INTERFACE
   -Wall -Wextra -Werror -Wshadow -Wnon-virtual-dtor -Wconversion -Wsign-conversion)
