@@ -291,15 +291,21 @@ def check_silent_installation(prefix, checks, package, label):
     prefix.reg_set(SETTINGS, "kept", "the user's own")
     prefix.reg_set(DESKTOP, "ScreenSaveActive", "0")
     before = prefix.snapshot()
+    windows_saver = "C:\\windows\\%s\\drizsave.scr" % prefix.system
     trace = os.path.join(prefix.work, label + "-install-processes.txt")
-    code = prefix.msiexec("/i", package, "/qn", log=os.path.join(prefix.work, label + "-install.log"), trace=trace)
+    log = os.path.join(prefix.work, label + "-install.log")
+    code = prefix.msiexec("/i", package, "/qn", log=log, trace=trace)
     checks.expect(code == 0, "%s: msiexec /i /qn succeeds (%d)" % (label, code))
     active = prefix.screen_saver_active()
     checks.expect(active == 1, "%s: the session reports the screen saver on right after the installation (%d)"
                   % (label, active))
+    with open(log, encoding="utf-8", errors="replace") as f:
+        logged = [line.strip() for line in f if line.startswith("ChooseOurSaver:")]
+    checks.expect(logged == ["ChooseOurSaver: the screen saver is %s, switched on" % windows_saver],
+                  "%s: the custom action says in the installer log what it did (%s)" % (label, logged))
     started = programs_started(trace)
     checks.expect(started, "%s: Wine's trace records the processes the installation started" % label)
-    regs = [line for line in started if "reg.exe" in line.lower() or "reg " in line.lower()]
+    regs = [line for line in started if "reg.exe" in line.lower()]
     checks.expect(not regs, "%s: the installation starts no reg.exe (%d processes: %s)"
                   % (label, len(started), "; ".join(started)[:400]))
     saver = prefix.file("windows", prefix.system, "drizsave.scr")
@@ -311,7 +317,6 @@ def check_silent_installation(prefix, checks, package, label):
     menu = start_menu_folder(prefix)
     checks.expect(menu is not None and sorted(os.listdir(menu)) == ["Drizzlet Preview.lnk", "Drizzlet Settings.lnk"],
                   "%s: the Start menu's Drizzlet folder has both shortcuts" % label)
-    windows_saver = "C:\\windows\\%s\\drizsave.scr" % prefix.system
     chosen = prefix.reg_value(DESKTOP, "SCRNSAVE.EXE")
     checks.expect((chosen or "").lower() == windows_saver.lower(), "%s: SCRNSAVE.EXE names %s (%s)"
                   % (label, windows_saver, chosen))

@@ -187,7 +187,7 @@ BROKEN = [
     ("the same tag twice", "defaultLocale", lambda m: m["Tags"].append(m["Tags"][0])),
     ("an ftp product page", "defaultLocale", set_field(["PackageUrl"], "ftp://example.invalid/")),
     ("a field the schema lacks", "defaultLocale", set_field(["Homepage"], "https://example.invalid/")),
-    ("a one-part identifier", "version", set_field(["PackageIdentifier"], "Drizzlet")),
+    ("an identifier without a dot", "version", set_field(["PackageIdentifier"], "Drizzlet")),
     ("another manifest type", "version", set_field(["ManifestType"], "singleton")),
     ("a locale of digits", "version", set_field(["DefaultLocale"], "1033")),
     ("an unknown installer type", "installer", set_field(["InstallerType"], "wixl")),
