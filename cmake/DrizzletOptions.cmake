@@ -9,6 +9,13 @@ else()
   set(DRZ_WINDOWS OFF)
 endif()
 
+# The third number of the project version, which the version resources and
+# the winget manifest always spell out (0 when the project gives none).
+set(DRZ_VERSION_PATCH 0)
+if(NOT PROJECT_VERSION_PATCH STREQUAL "")
+  set(DRZ_VERSION_PATCH ${PROJECT_VERSION_PATCH})
+endif()
+
 add_library(drz_warnings INTERFACE)
 target_compile_options(drz_warnings INTERFACE
   -Wall -Wextra -Werror -Wshadow -Wnon-virtual-dtor -Wconversion -Wsign-conversion)
@@ -80,6 +87,13 @@ if(DRZ_WINDOWS)
     endif()
   endforeach()
   add_compile_definitions(WIN32_LEAN_AND_MEAN NOMINMAX)
+  # Float arithmetic on SSE2 in single and double precision, as the Linux
+  # build computes it, so that one seed draws one picture on both systems;
+  # the x87 default of i686 keeps extended precision between steps and
+  # rounds differently. Windows may call a callback (window procedure, thread,
+  # installer action) on a 4-byte aligned stack: every function realigns its
+  # own, as the 16-byte SSE spills need.
+  add_compile_options("$<$<COMPILE_LANGUAGE:C,CXX>:-msse2;-mfpmath=sse;-mstackrealign>")
   include(WineTestBed)
 endif()
 

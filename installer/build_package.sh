@@ -3,13 +3,14 @@
 # stages the files in a folder next to the package, signs the programs there
 # (scripts/sign.sh, when DRZ_SIGN_CERT names a certificate), builds the package
 # from them and signs it.
-#   build_package.sh OUT.msi VERSION HELP_LINK SAVER UPDATER README ICON
+#   build_package.sh OUT.msi VERSION HELP_LINK SAVER UPDATER ACTIONS README ICON
+# ACTIONS is the custom-action DLL (drzsetup.dll).
 # VERSION is major.minor[.patch]; the product code follows from it, so every
 # build of one version is the same product to Windows Installer.
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
-[ $# -eq 7 ] || { echo "usage: build_package.sh OUT.msi VERSION HELP_LINK SAVER UPDATER README ICON" >&2; exit 2; }
-out=$(realpath -m "$1") version=$2 help_link=$3 saver=$4 updater=$5 readme=$6 icon=$7
+[ $# -eq 8 ] || { echo "usage: build_package.sh OUT.msi VERSION HELP_LINK SAVER UPDATER ACTIONS README ICON" >&2; exit 2; }
+out=$(realpath -m "$1") version=$2 help_link=$3 saver=$4 updater=$5 actions=$6 readme=$7 icon=$8
 
 [[ "$version" =~ ^[0-9]+\.[0-9]+(\.[0-9]+)?$ ]] || { echo "package: '$version' is not major.minor[.patch]" >&2; exit 2; }
 [[ "$version" =~ \..*\. ]] || version="$version.0"
@@ -22,6 +23,7 @@ rm -rf "$files" "$out"
 mkdir -p "$files"
 cp "$saver" "$files/drizsave.scr"
 cp "$updater" "$files/qvupdate.exe"
+cp "$actions" "$files/drzsetup.dll"
 cp "$icon" "$files/drizsave.ico"
 # Text files for Notepad: Windows line ends.
 sed 's/$/\r/' "$readme" >"$files/README.txt"
@@ -32,7 +34,7 @@ done
 
 signing=${DRZ_SIGN_CERT:+yes}
 if [ -n "$signing" ]; then
-  "$here/scripts/sign.sh" "$files/drizsave.scr" "$files/qvupdate.exe"
+  "$here/scripts/sign.sh" "$files/drizsave.scr" "$files/qvupdate.exe" "$files/drzsetup.dll"
 fi
 # wixl finds the sources relative to the folder it runs in.
 (cd "$files" && wixl -a x86 -D Version="$version" -D ProductCode="$product_code" -D HelpLink="$help_link" \
@@ -45,6 +47,6 @@ msibuild "$package" -q "UPDATE Property SET Value = 'SETASSAVER${secure:+;$secur
 if [ -n "$signing" ]; then
   "$here/scripts/sign.sh" "$package"
 else
-  echo "package: DRZ_SIGN_CERT is not set, drizsave.scr, qvupdate.exe and $(basename "$out") are unsigned"
+  echo "package: DRZ_SIGN_CERT is not set, drizsave.scr, qvupdate.exe, drzsetup.dll and $(basename "$out") are unsigned"
 fi
 mv -f "$package" "$out"

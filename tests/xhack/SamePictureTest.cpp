@@ -4,18 +4,11 @@
 // same seed, size, options and frames on a driven clock), within that test's
 // tolerance.
 //
-// It does not match today, and the cause is known: the Windows build is
-// 32-bit code whose compiler evaluates float arithmetic on the x87 unit with
-// extended precision (its default for i686), the native build is x86-64 code
-// on SSE in single precision. The same seed gives the same streams, but the
-// model's floats (opacities, positions, spins) round differently from the
-// first frames on: the stream model alone, built both ways from the same
-// sources and run 210 frames, ends with other values (gcc -mfpmath=387 on
-// x86-64 reproduces the Windows program's values bit for bit, SSE does not;
-// clang, which builds this tree, has no x87 mode for x86-64). The pictures
-// then show the same streams in the same places with about 2.4 % of the
-// pixels off by more than the tolerance (mean 2.1 per channel). The test is
-// registered disabled until the two builds compute alike.
+// Both builds compute the model's floats alike: the Windows build does its
+// float arithmetic on SSE2 in single precision, as x86-64 code does, so the
+// streams' opacities, positions and spins round the same way frame after
+// frame. With the x87 unit's extended precision (the i686 default) about
+// 2.4 % of the pixels differed by more than the tolerance.
 #include <gtest/gtest.h>
 
 #include <cstdint>

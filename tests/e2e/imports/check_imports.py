@@ -6,8 +6,9 @@ all on a user's machine, in every run mode; what is optional is looked up at
 run time instead.
 
 usage: check_imports.py BUILD_TREE [PROGRAM...]
-Without programs, every .exe and .scr of BUILD_TREE outside its test,
-dependency and Wine folders is checked; both shipped programs must be among them.
+Without programs, every .exe, .scr and .dll of BUILD_TREE outside its test,
+dependency and Wine folders is checked; the shipped programs and the
+installer's custom-action DLL must be among them.
 """
 import os
 import struct
@@ -18,7 +19,7 @@ ALLOWED_DLLS = {
     "kernel32.dll", "user32.dll", "gdi32.dll", "advapi32.dll", "shell32.dll", "comctl32.dll",
     "comdlg32.dll", "opengl32.dll", "glu32.dll", "winmm.dll", "msvfw32.dll", "wininet.dll",
     "urlmon.dll", "ole32.dll", "oleaut32.dll", "version.dll", "shlwapi.dll", "msvcrt.dll",
-    "ws2_32.dll", "winspool.drv", "imm32.dll", "psapi.dll", "uuid.dll",
+    "ws2_32.dll", "winspool.drv", "imm32.dll", "psapi.dll", "uuid.dll", "msi.dll",
 }
 
 # Routines of the allowed DLLs that Windows 7 does not have (added in 8 and
@@ -45,7 +46,7 @@ NEWER_THAN_7 = {
     },
 }
 
-SHIPPED_PROGRAMS = {"drizsave.scr", "qvupdate.exe"}
+SHIPPED_PROGRAMS = {"drizsave.scr", "qvupdate.exe", "drzsetup.dll"}
 
 SKIPPED_FOLDERS = {"tests", "googletest", "winebed", "CMakeFiles", "deps", "_deps", "Testing"}
 
@@ -114,7 +115,7 @@ def shipped_programs(tree):
     found = []
     for folder, subfolders, files in os.walk(tree):
         subfolders[:] = sorted(d for d in subfolders if d not in SKIPPED_FOLDERS)
-        found += [os.path.join(folder, f) for f in sorted(files) if f.lower().endswith((".exe", ".scr"))]
+        found += [os.path.join(folder, f) for f in sorted(files) if f.lower().endswith((".exe", ".scr", ".dll"))]
     return found
 
 

@@ -5,9 +5,11 @@ own.
 
   installer_runs.py win64 WORK PACKAGE SAVER LOOPBACK_UPDATER NEWER_SAVER SITE_ROOT SITE_LOG
       a 64-bit prefix, as most users have: the build's package installed
-      silently (files, shortcuts, Add/Remove entry, the screen saver choice, no
-      qvupdate; the installed saver shows the rain, the Settings shortcut opens
-      the dialog) and removed without a trace; SETASSAVER=0; an upgrade to a
+      silently (files, shortcuts, Add/Remove entry, the screen saver choice
+      and its switch in the running session, no reg.exe, no qvupdate; the
+      installed saver shows the rain, the Settings shortcut opens the dialog)
+      and removed without a trace; SETASSAVER=0; the removal after the user
+      chose again; an upgrade to a
       newer package and the refused downgrade; and an installation with the
       normal interface, which starts qvupdate once. The packages of the last
       two are built here, signed with a throw-away certificate, from SAVER
@@ -108,12 +110,19 @@ class Prefix:
                        stderr=subprocess.DEVNULL)
         subprocess.run(["xdotool", "key", key], env=self.env, check=False, timeout=30)
 
-    def msiexec(self, *args, log=None):
+    def msiexec(self, *args, log=None, trace=None):
         """Runs msiexec to its end; what it starts without waiting (qvupdate)
-        may outlive it, so it gets no pipe that would be waited for."""
+        may outlive it, so it gets no pipe that would be waited for. With
+        trace, Wine's record of every process started goes to that file."""
         extra = ["/l*v", self.windows_path(log)] if log else []
-        return subprocess.run(["wine", "msiexec"] + list(args) + extra, env=self.env, stdin=subprocess.DEVNULL,
-                              stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, timeout=240).returncode
+        env = dict(self.env, WINEDEBUG="+process") if trace else self.env
+        with open(trace or os.devnull, "w") as errors:
+            return subprocess.run(["wine", "msiexec"] + list(args) + extra, env=env, stdin=subprocess.DEVNULL,
+                                  stdout=subprocess.DEVNULL, stderr=errors, timeout=240).returncode
+
+    def screen_saver_active(self):
+        """What the session says of the screen saver: 1 on, 0 off, 2 unknown."""
+        return self.wine(os.environ["DRZ_SAVER_ACTIVE_PROBE"]).returncode
 
     def windows_path(self, unix_path):
         return "Z:" + os.path.abspath(unix_path).replace("/", "\\")
@@ -268,13 +277,37 @@ def open_settings_from_shortcut(prefix, checks, folder):
     prefix.settle()
 
 
+def programs_started(trace):
+    """The command lines of the processes that Wine's trace says were started."""
+    with open(trace, encoding="utf-8", errors="replace") as f:
+        return [line.split("cmdline", 1)[1].strip() for line in f if "CreateProcessInternal" in line and "cmdline" in line]
+
+
 def check_silent_installation(prefix, checks, package, label):
     """The package installed with /qn and removed with /x: what the README
-    says is where it says, and nothing is left afterwards."""
+    says is where it says, and nothing is left afterwards. The user had
+    "(None)" chosen: the installation switches the screen saver on in the
+    running session, and starts no program for it."""
     prefix.reg_set(SETTINGS, "kept", "the user's own")
+    prefix.reg_set(DESKTOP, "ScreenSaveActive", "0")
     before = prefix.snapshot()
-    code = prefix.msiexec("/i", package, "/qn", log=os.path.join(prefix.work, label + "-install.log"))
+    windows_saver = "C:\\windows\\%s\\drizsave.scr" % prefix.system
+    trace = os.path.join(prefix.work, label + "-install-processes.txt")
+    log = os.path.join(prefix.work, label + "-install.log")
+    code = prefix.msiexec("/i", package, "/qn", log=log, trace=trace)
     checks.expect(code == 0, "%s: msiexec /i /qn succeeds (%d)" % (label, code))
+    active = prefix.screen_saver_active()
+    checks.expect(active == 1, "%s: the session reports the screen saver on right after the installation (%d)"
+                  % (label, active))
+    with open(log, encoding="utf-8", errors="replace") as f:
+        logged = [line.strip() for line in f if line.startswith("ChooseOurSaver:")]
+    checks.expect(logged == ["ChooseOurSaver: the screen saver is %s, switched on" % windows_saver],
+                  "%s: the custom action says in the installer log what it did (%s)" % (label, logged))
+    started = programs_started(trace)
+    checks.expect(started, "%s: Wine's trace records the processes the installation started" % label)
+    regs = [line for line in started if "reg.exe" in line.lower()]
+    checks.expect(not regs, "%s: the installation starts no reg.exe (%d processes: %s)"
+                  % (label, len(started), "; ".join(started)[:400]))
     saver = prefix.file("windows", prefix.system, "drizsave.scr")
     folder = prefix.file(prefix.program_files, "Quorvane", "Drizzlet")
     checks.expect(os.path.isfile(saver), "%s: drizsave.scr is in %s" % (label, prefix.system))
@@ -284,7 +317,6 @@ def check_silent_installation(prefix, checks, package, label):
     menu = start_menu_folder(prefix)
     checks.expect(menu is not None and sorted(os.listdir(menu)) == ["Drizzlet Preview.lnk", "Drizzlet Settings.lnk"],
                   "%s: the Start menu's Drizzlet folder has both shortcuts" % label)
-    windows_saver = "C:\\windows\\%s\\drizsave.scr" % prefix.system
     chosen = prefix.reg_value(DESKTOP, "SCRNSAVE.EXE")
     checks.expect((chosen or "").lower() == windows_saver.lower(), "%s: SCRNSAVE.EXE names %s (%s)"
                   % (label, windows_saver, chosen))
@@ -328,6 +360,22 @@ def check_keeps_other_saver(prefix, checks, package):
     prefix.msiexec("/x", package, "/qn")
     checks.expect(prefix.reg_value(DESKTOP, "SCRNSAVE.EXE") == OTHER_SAVER,
                   "removal keeps SCRNSAVE.EXE when it names another saver")
+    prefix.reg_delete(DESKTOP, "SCRNSAVE.EXE")
+
+
+def check_removal_judges_the_choice(prefix, checks, package):
+    """What the user chose after the installation decides what the removal
+    does: our saver, in whatever letter case the Screen Saver Settings wrote
+    it, is cleared; a saver chosen since stays."""
+    ours = "C:\\windows\\%s\\drizsave.scr" % prefix.system
+    for label, chosen, cleared in (("our saver in capitals", ours.upper(), True),
+                                   ("another saver chosen since", OTHER_SAVER, False)):
+        prefix.msiexec("/i", package, "/qn")
+        prefix.reg_set(DESKTOP, "SCRNSAVE.EXE", chosen)
+        code = prefix.msiexec("/x", package, "/qn", log=os.path.join(prefix.work, "remove-%s.log" % label.replace(" ", "-")))
+        left = prefix.reg_value(DESKTOP, "SCRNSAVE.EXE")
+        checks.expect(code == 0 and left == (None if cleared else chosen), "%s: the removal %s SCRNSAVE.EXE (%s)"
+                      % (label, "clears" if cleared else "keeps", left))
     prefix.reg_delete(DESKTOP, "SCRNSAVE.EXE")
 
 
@@ -425,6 +473,7 @@ def win64(work, package, saver, updater, newer_saver, site_root, site_log):
     try:
         check_silent_installation(prefix, checks, package, "win64")
         check_keeps_other_saver(prefix, checks, package)
+        check_removal_judges_the_choice(prefix, checks, package)
         check_upgrade(prefix, checks, signed["3.0"], signed["3.0.1"])
         # Signed with the throw-away certificate: the signed saver runs too.
         check_normal_interface(prefix, checks, signed["3.0"], site_log)

@@ -7,7 +7,8 @@
       and their conditions, the summary's platform and elevation
   package_checks.py signing WORK SAVER UPDATER
       the build's packaging with a throw-away certificate: osslsigncode accepts
-      both programs inside the package and the package itself; a wrong
+      both programs and the custom-action DLL inside the package and the
+      package itself; a wrong
       password, a missing certificate and a missing file fail with a message
       that says so; without a certificate one line says the files are unsigned
 """
@@ -52,6 +53,10 @@ def check_tables(checks, package, version):
     checks.expect("SETASSAVER" in properties.get("SecureCustomProperties", "").split(";"),
                   "SETASSAVER passes from the command line into an elevated installation")
     summary = package_tools.summary_information(package)
+    # What Explorer shows of the .msi file, as the programs' version resources say it.
+    for field, wanted in (("Author", "Quorvane Graphics"), ("Subject", "Drizzlet screen saver"),
+                          ("Comments", "Drizzlet %s" % properties.get("ProductVersion"))):
+        checks.expect(summary.get(field) == wanted, "the summary's %s is %s (%s)" % (field, wanted, summary.get(field)))
     checks.expect(summary.get("Template", "").startswith("Intel;"), "a 32-bit package (%s)" % summary.get("Template"))
     # Word count bit 8 would say that no elevation is needed; 2 is compressed.
     checks.expect(summary.get("Source", "").startswith("2 "), "the package asks for elevation (word count %s)"
@@ -116,13 +121,20 @@ def check_tables(checks, package, version):
     checks.expect(int(execute["RemoveExistingProducts"]["Sequence"]) < int(execute["InstallInitialize"]["Sequence"]),
                   "an upgrade removes the older version before it installs")
     finalize = int(execute["InstallFinalize"]["Sequence"])
+    binaries = rows_by(tables["Binary"], "Name")
     for action, condition in (("ChooseOurSaver", 'NOT Installed AND SETASSAVER <> "0"'),
-                              ("ActivateSaver", 'NOT Installed AND SETASSAVER <> "0"'),
-                              ("ForgetOurSaver", 'REMOVE ~= "ALL" AND NOT UPGRADINGPRODUCTCODE AND '
-                                                 'CURRENTSAVER ~= OURSAVER')):
+                              ("ForgetOurSaver", 'REMOVE ~= "ALL" AND NOT UPGRADINGPRODUCTCODE')):
         row = execute.get(action, {})
         checks.expect(row.get("Condition") == condition and int(row.get("Sequence", 0)) > finalize,
                       "%s runs after the installation when %s" % (action, condition))
+        # 1: a DLL of the Binary table; 64: its result is ignored. Immediate, so as the user.
+        entry = actions.get(action, {})
+        checks.expect(entry.get("Type") == "65" and entry.get("Source") in binaries and entry.get("Target") == action,
+                      "%s is the entry %s of a DLL in the package, its failure ignored (type %s, %s)"
+                      % (action, action, entry.get("Type"), entry.get("Source")))
+    # Types 2, 18, 34 and 50 start programs; the only one is qvupdate.
+    started = sorted(name for name, row in actions.items() if int(row["Type"]) & 0x3F in (2, 18, 34, 50))
+    checks.expect(started == ["ReportInstallation"], "no custom action but qvupdate's starts a program (%s)" % started)
 
 
 def check_signing(checks, work, saver, updater):
@@ -140,6 +152,11 @@ def check_signing(checks, work, saver, updater):
         found = [os.path.join(root, name) for root, _, names in os.walk(extracted) if name in names]
         checks.expect(len(found) == 1 and package_tools.verify_signature(found[0], certificate),
                       "%s inside the package is signed" % name)
+    # The custom actions are a stream of the Binary table, not an installed file.
+    actions = os.path.join(extracted, "drzsetup.dll")
+    with open(actions, "wb") as f:
+        subprocess.run(["msiinfo", "extract", package, "Binary.SaverChoiceActions"], check=True, stdout=f, timeout=120)
+    checks.expect(package_tools.verify_signature(actions, certificate), "drzsetup.dll inside the package is signed")
 
     for label, env, wanted in (
             ("a wrong password", certificate.environment(password="wrong"), "password"),

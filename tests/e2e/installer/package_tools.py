@@ -38,7 +38,9 @@ class Certificate:
 
 def build_package(out, version, saver, updater, env=None):
     """Runs the build's packaging script; returns (exit code, output)."""
-    result = subprocess.run(["bash", BUILD_PACKAGE, out, version, HELP_LINK, saver, updater, README, ICON],
+    # The custom-action DLL of the build under test; ctest names it.
+    actions = os.environ["DRZ_SETUP_ACTIONS"]
+    result = subprocess.run(["bash", BUILD_PACKAGE, out, version, HELP_LINK, saver, updater, actions, README, ICON],
                             env=env or os.environ, capture_output=True, text=True, timeout=300)
     return result.returncode, result.stdout + result.stderr
 
