@@ -293,6 +293,63 @@ const AcceptedCase kAccepted[] = {
 };
 INSTANTIATE_TEST_SUITE_P(Program, DrizzletAccepts, ::testing::ValuesIn(kAccepted), CaseName<AcceptedCase>);
 
+// The frame-rate overlay of -fps keeps one size in pixels whatever the
+// window's, readable in the settings program's small preview: its text is
+// about 20 pixels high. Nothing else is drawn at the top left (no streams,
+// noise, lines or message; the logo starts further right).
+struct FrameRateCase {
+  const char* name;
+  const char* geometry;
+};
+DRZ_PRINT_CASE_BY_NAME(FrameRateCase)
+
+class DrizzletFrameRate : public ::testing::TestWithParam<FrameRateCase> {};
+
+constexpr int kTextBoxWidth = 60, kTextBoxHeight = 100;
+constexpr int kLowestTextHeight = 16, kHighestTextHeight = 26;
+
+// The height of the first band of lit rows from the top of the box, or 0.
+int FirstTextHeight(Display* display, Window window) {
+  int first = -1;
+  for (int y = 0; y < kTextBoxHeight; ++y) {
+    const std::optional<PixelShare> row = ReadPixels(display, window, 0, y, kTextBoxWidth, y + 1, 0);
+    const bool lit = row && row->black < 1.0;
+    if (lit && first < 0) first = y;
+    if (!lit && first >= 0) return y - first;
+  }
+  return 0;
+}
+
+TEST_P(DrizzletFrameRate, TextIsAbout20PixelsHigh) {
+  XServer server = XServer::Xvfb("1400x1000x24");
+  ASSERT_TRUE(server.Started());
+  Display* display = server.Get();
+  ChildProcess program({DrizzletPath(), "-fps", "-geometry", GetParam().geometry, "-density", "0", "-no-sparks",
+                        "-no-background-noise", "-no-background-lines", "-message1", "", "-message2", "",
+                        "-background-color", "#000000"},
+                       server.Name());
+  Window window = 0;
+  ASSERT_TRUE(WaitFor([&] { return (window = WindowOfProcess(display, program.Pid())) != 0; }, kStartSeconds))
+      << program.Stderr();
+  int height = 0;
+  EXPECT_TRUE(WaitFor(
+      [&] {
+        height = FirstTextHeight(display, window);
+        return height >= kLowestTextHeight && height <= kHighestTextHeight;
+      },
+      20.0))
+      << "text " << height << " pixels high";
+  ExpectCleanStopOnSigterm(program);
+}
+
+const FrameRateCase kFrameRateWindows[] = {
+    {"the settings preview", "200x150"},
+    {"a small window", "640x400"},
+    {"a window of 1024 x 768", "1024x768"},
+};
+INSTANTIATE_TEST_SUITE_P(Program, DrizzletFrameRate, ::testing::ValuesIn(kFrameRateWindows),
+                         CaseName<FrameRateCase>);
+
 // A desktop that draws its background into a virtual root (a top-level
 // window named by its __SWM_VROOT property) gets the rain there with -root.
 TEST(DrizzletRoot, DrawsIntoTheVirtualRootOfADesktop) {
