@@ -45,7 +45,7 @@ struct FrameOverlays {
   // The frame-rate line's height in pixels whatever the viewport's size, or
   // kScaledFrameRate: a 50th of the viewport's height.
   std::int32_t frameRateLinePixels = kScaledFrameRate;
-  bool showDateTime = false;         // with the two texts below, formatted by the host
+  bool showDateTime = false;  // with the two texts below, formatted by the host
   const char* date = nullptr;
   const char* time = nullptr;
   std::int32_t minute = 0;  // of the local time: the date and time lines swap on odd minutes

@@ -160,8 +160,8 @@ void GlyphRainScene::DrawFrameRate(Texture& font, bool keepColor, const FrameOve
   const float rows = scaled ? kOverlayRows : static_cast<float>(height_) / line;
   render_.BeginOverlay(scaled ? kOverlayColumns : static_cast<float>(width_) / line, rows);
   if (!keepColor) render_.SetColor(1, 1, 1, 1);
-  DrawFontText(render_, kFrameRateX, rows - (kOverlayRows - kFrameRateY), 0,
-               EncodedText(ENCODED_TEXT("%d fps")).Text(), overlays.framesPerSecond);
+  DrawFontText(render_, kFrameRateX, rows - (kOverlayRows - kFrameRateY), 0, EncodedText(ENCODED_TEXT("%d fps")).Text(),
+               overlays.framesPerSecond);
   render_.EndOverlay();
 }
 

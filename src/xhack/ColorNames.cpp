@@ -17,10 +17,9 @@ std::vector<std::string> ResolveColorNames(Display* display, ModuleCommandLine& 
                          ColorText(static_cast<std::uint32_t>(*IntegerField(*named.row, &line.effect))));
       continue;
     }
-    *IntegerField(*named.row, &line.effect) = static_cast<std::int32_t>(
-        ColorRef(static_cast<std::uint8_t>(color.red >> kChannelShift),
-                 static_cast<std::uint8_t>(color.green >> kChannelShift),
-                 static_cast<std::uint8_t>(color.blue >> kChannelShift)));
+    *IntegerField(*named.row, &line.effect) = static_cast<std::int32_t>(ColorRef(
+        static_cast<std::uint8_t>(color.red >> kChannelShift), static_cast<std::uint8_t>(color.green >> kChannelShift),
+        static_cast<std::uint8_t>(color.blue >> kChannelShift)));
   }
   line.namedColors.clear();
   return warnings;

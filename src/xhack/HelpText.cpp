@@ -53,8 +53,8 @@ std::vector<HelpEntry> HelpEntries() {
   for (const SaverFlag& flag : SaverFlags()) {
     const std::string name =
         flag.kind == FlagKind::Switch ? "-[no-]" + std::string(flag.name) : "-" + std::string(flag.name);
-    entries.push_back(
-        {name + ValueHint(flag), std::string(FlagLabel(flag)) + Range(flag) + " (default " + DefaultValueText(flag) + ")"});
+    entries.push_back({name + ValueHint(flag),
+                       std::string(FlagLabel(flag)) + Range(flag) + " (default " + DefaultValueText(flag) + ")"});
   }
   return entries;
 }

@@ -1,5 +1,6 @@
 #include "xhack/ManualPage.h"
 
+#include "xhack/Authorship.h"
 #include "xhack/HelpText.h"
 
 namespace {
@@ -43,7 +44,9 @@ std::string Options() {
 }  // namespace
 
 std::string ManualPage() {
-  return ".TH DRIZZLET 6x \"2027\" \"Drizzlet 3.0\" \"XScreenSaver\"\n"
+  return ".TH DRIZZLET 6x \"" + std::string(kWrittenYear) +
+         "\" \"Drizzlet " DRZ_VERSION_TEXT
+         "\" \"XScreenSaver\"\n"
          ".SH NAME\n"
          "drizzlet \\- digital rain of flat and 3D glyphs, with OpenGL\n"
          ".SH SYNOPSIS\n"
@@ -89,5 +92,6 @@ std::string ManualPage() {
          ".BR xscreensaver (1),\n"
          ".BR xscreensaver\\-settings (1)\n"
          ".SH AUTHOR\n"
-         "The Drizzlet authors.\n";
+         "Written by " +
+         kAuthors + ".\n";
 }

@@ -1,6 +1,5 @@
 #include "xhack/ModuleCommandLine.h"
 
-#include <cctype>
 #include <cerrno>
 #include <cmath>
 #include <cstdint>
@@ -25,8 +24,8 @@ std::string Expected(const SaverFlag& flag) {
       for (const std::vector<std::string>& names : ChoiceWords(flag)) words += (words.empty() ? "" : ", ") + names[0];
       return "one of " + words;
     }
-    case FlagKind::Color:
-    case FlagKind::Text: return "a value";
+    case FlagKind::Color: return "a colour such as red or #rrggbb";
+    case FlagKind::Text: return "a text";
     case FlagKind::Switch: break;
   }
   return "no value";

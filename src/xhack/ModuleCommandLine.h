@@ -44,8 +44,8 @@ struct ModuleCommandLine {
 
   std::string displayName;  // empty: $DISPLAY
   VisualChoice visual = VisualChoice::Best;
-  unsigned long visualId = 0;   // of ById
-  bool installColormap = false;  // of the program's own window
+  unsigned long visualId = 0;              // of ById
+  bool installColormap = false;            // of the program's own window
   std::optional<WindowGeometry> geometry;  // of the program's own window
 
   std::vector<NamedColor> namedColors;

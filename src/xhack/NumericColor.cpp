@@ -60,7 +60,7 @@ bool ParseRgbColor(std::string_view fields, std::array<std::uint8_t, 3>& channel
 
 bool ParseNumericColor(std::string_view text, std::uint32_t& color) {
   std::array<std::uint8_t, 3> channels{};
-  const bool parsed = text.starts_with('#')           ? ParseHashColor(text.substr(1), channels)
+  const bool parsed = text.starts_with('#')          ? ParseHashColor(text.substr(1), channels)
                       : text.starts_with(kRgbPrefix) ? ParseRgbColor(text.substr(kRgbPrefix.size()), channels)
                                                      : false;
   if (parsed) color = ColorRef(channels[0], channels[1], channels[2]);

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <vector>
 
+#include "xhack/Authorship.h"
 #include "xhack/FlagTexts.h"
 #include "xhack/SaverFlags.h"
 
@@ -72,9 +73,8 @@ std::string NumberWidget(const SaverFlag& flag) {
   const std::string low = NumberText(flag, flag.row->range->low);
   const std::string high = NumberText(flag, flag.row->range->high);
   return "  <number" + Attribute("id", flag.name) + Attribute("type", typed ? "spinbutton" : "slider") +
-         Attribute("arg", FlagArg(flag) + " %") + Attribute("_label", FlagLabel(flag)) +
-         (typed ? "" : EndWords(flag)) + Attribute("low", low) +
-         Attribute("high", high) + Attribute("default", DefaultValueText(flag)) + "/>\n";
+         Attribute("arg", FlagArg(flag) + " %") + Attribute("_label", FlagLabel(flag)) + (typed ? "" : EndWords(flag)) +
+         Attribute("low", low) + Attribute("high", high) + Attribute("default", DefaultValueText(flag)) + "/>\n";
 }
 
 // The default value's entry sets nothing; each other one sets its word.
@@ -169,7 +169,9 @@ std::string SettingsXml() {
       "noise dots and thin falling lines. A colour is a name (red) or\n"
       "#rrggbb, #rgb or rgb:r/g/b.\n"
       "\n"
-      "Written by the Drizzlet authors; 2027.\n"
+      "Written by " +
+      std::string(kAuthors) + "; " + kWrittenYear +
+      ".\n"
       "  </_description>\n"
       "</screensaver>\n";
   return xml;

@@ -38,9 +38,10 @@ class QuietXErrors {
   XErrorHandler previous_;
 };
 
-std::string WindowText(Window window) {
+// A window's or a visual's id as X tools print them.
+std::string HexId(unsigned long id) {
   char text[32];
-  std::snprintf(text, sizeof text, "0x%lx", window);
+  std::snprintf(text, sizeof text, "0x%lx", id);
   return text;
 }
 
@@ -62,9 +63,9 @@ VisualInfoPtr GlVisualById(Display* display, VisualID id, std::string& error) {
   VisualInfoPtr visual(XGetVisualInfo(display, VisualIDMask, &wanted, &count));
   int usesGL = 0;
   if (visual == nullptr) {
-    error = "drizzlet: the display has no visual " + WindowText(id);
+    error = "drizzlet: the display has no visual " + HexId(id);
   } else if (glXGetConfig(display, visual.get(), GLX_USE_GL, &usesGL) != 0 || usesGL == 0) {
-    error = "drizzlet: OpenGL cannot draw in visual " + WindowText(id);
+    error = "drizzlet: OpenGL cannot draw in visual " + HexId(id);
     visual.reset();
   }
   return visual;
@@ -76,7 +77,7 @@ VisualInfoPtr VisualOfWindow(Display* display, Window window, std::string& error
   {
     QuietXErrors quiet(display);
     if (XGetWindowAttributes(display, window, &attributes) == 0) {
-      error = "drizzlet: there is no window " + WindowText(window);
+      error = "drizzlet: there is no window " + HexId(window);
       return nullptr;
     }
   }
@@ -90,12 +91,13 @@ VisualInfoPtr VisualOfWindow(Display* display, Window window, std::string& error
 VisualInfoPtr ChooseOwnVisual(Display* display, const ModuleCommandLine& line, std::string& error) {
   const int screen = DefaultScreen(display);
   switch (line.visual) {
-    case VisualChoice::Default: return GlVisualById(display, XVisualIDFromVisual(DefaultVisual(display, screen)), error);
+    case VisualChoice::Default:
+      return GlVisualById(display, XVisualIDFromVisual(DefaultVisual(display, screen)), error);
     case VisualChoice::ById: return GlVisualById(display, line.visualId, error);
     case VisualChoice::Best: break;
   }
-  int attributes[] = {GLX_RGBA, GLX_DOUBLEBUFFER, GLX_RED_SIZE, 8,   GLX_GREEN_SIZE, 8, GLX_BLUE_SIZE,
-                      8,        GLX_DEPTH_SIZE,   0,            None};
+  int attributes[] = {
+      GLX_RGBA, GLX_DOUBLEBUFFER, GLX_RED_SIZE, 8, GLX_GREEN_SIZE, 8, GLX_BLUE_SIZE, 8, GLX_DEPTH_SIZE, 0, None};
   VisualInfoPtr visual(glXChooseVisual(display, screen, attributes));
   if (visual == nullptr) error = "drizzlet: the display offers no double-buffered OpenGL visual";
   return visual;
@@ -174,7 +176,7 @@ std::unique_ptr<TargetWindow> TargetWindow::Open(Display* display, const ModuleC
     XSelectInput(display, window, kEvents);
   }
   if (!target->ReadGeometry()) {
-    error = "drizzlet: window " + WindowText(window) + " went away";
+    error = "drizzlet: window " + HexId(window) + " went away";
     return nullptr;
   }
   return target;

@@ -53,8 +53,8 @@ std::optional<WindowGeometry> ParseWindowGeometry(std::string_view text) {
   return geometry;
 }
 
-WindowPlace PlaceWindow(const WindowGeometry& geometry, unsigned defaultWidth, unsigned defaultHeight,
-                        int screenWidth, int screenHeight) {
+WindowPlace PlaceWindow(const WindowGeometry& geometry, unsigned defaultWidth, unsigned defaultHeight, int screenWidth,
+                        int screenHeight) {
   WindowPlace place{0, 0, geometry.width.value_or(defaultWidth), geometry.height.value_or(defaultHeight)};
   if (geometry.x) {
     place.x = geometry.xFromRight ? screenWidth - static_cast<int>(place.width) - *geometry.x : *geometry.x;

@@ -20,5 +20,5 @@ struct WindowPlace {
   int x, y;
   unsigned width, height;
 };
-WindowPlace PlaceWindow(const WindowGeometry& geometry, unsigned defaultWidth, unsigned defaultHeight,
-                        int screenWidth, int screenHeight);
+WindowPlace PlaceWindow(const WindowGeometry& geometry, unsigned defaultWidth, unsigned defaultHeight, int screenWidth,
+                        int screenHeight);

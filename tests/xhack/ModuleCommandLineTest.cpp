@@ -127,10 +127,10 @@ const BadCase kBadCases[] = {
     {"three colours",
      {"-colors", "#000000,#000000,#000000"},
      "drizzlet: -colors: '#000000,#000000,#000000' is not four colours: base, highlight, background, noise"},
-    {"visual by a word it has not", {"-visual", "deepest"}, "drizzlet: -visual: 'deepest' is not best, default or a visual id"},
-    {"geometry of no form",
-     {"-geometry", "big"},
-     "drizzlet: -geometry: 'big' is not a geometry such as 640x480+10+10"},
+    {"visual by a word it has not",
+     {"-visual", "deepest"},
+     "drizzlet: -visual: 'deepest' is not best, default or a visual id"},
+    {"geometry of no form", {"-geometry", "big"}, "drizzlet: -geometry: 'big' is not a geometry such as 640x480+10+10"},
     {"display missing", {"-display"}, "drizzlet: -display needs a value: a display name such as :0"},
     {"frame rate above", {"-frame-rate", "1001"}, "drizzlet: -frame-rate: '1001' is not a whole number from 0 to 1000"},
     {"seed beyond 32 bits",
@@ -192,8 +192,8 @@ INSTANTIATE_TEST_SUITE_P(Text, LongMessages, ::testing::ValuesIn(kLongTexts), Ca
 struct ColorCase {
   const char* name;
   std::vector<const char*> args;
-  std::uint32_t base;          // the base colour after parsing
-  const char* pendingName;     // the name left for the display, or null
+  std::uint32_t base;                // the base colour after parsing
+  const char* pendingName;           // the name left for the display, or null
   const char* flag = "-base-color";  // that the warning for the name will give
 };
 DRZ_PRINT_CASE_BY_NAME(ColorCase)

@@ -163,11 +163,8 @@ TEST_P(DrizzletGoneWindow, EndsWithStatus0AndNoXError) {
 }
 
 const GoneWindowCase kGoneWindows[] = {
-    {"uncapped at once", "0", 0.0},
-    {"uncapped after a while", "0", 1.5},
-    {"uncapped later still", "0", 2.3},
-    {"at 30 frames per second", "30", 0.7},
-    {"at one frame per second", "1", 0.5},
+    {"uncapped at once", "0", 0.0},         {"uncapped after a while", "0", 1.5},  {"uncapped later still", "0", 2.3},
+    {"at 30 frames per second", "30", 0.7}, {"at one frame per second", "1", 0.5},
 };
 INSTANTIATE_TEST_SUITE_P(Program, DrizzletGoneWindow, ::testing::ValuesIn(kGoneWindows), CaseName<GoneWindowCase>);
 
@@ -216,11 +213,8 @@ TEST_P(DrizzletKeys, EndTheOwnWindowOnlyOnQOrEscape) {
 }
 
 const KeyCase kKeys[] = {
-    {"q", XK_q, 0, true},
-    {"shifted Q", XK_q, ShiftMask, true},
-    {"escape", XK_Escape, 0, true},
-    {"a", XK_a, 0, false},
-    {"space", XK_space, 0, false},
+    {"q", XK_q, 0, true},  {"shifted Q", XK_q, ShiftMask, true}, {"escape", XK_Escape, 0, true},
+    {"a", XK_a, 0, false}, {"space", XK_space, 0, false},
 };
 INSTANTIATE_TEST_SUITE_P(Program, DrizzletKeys, ::testing::ValuesIn(kKeys), CaseName<KeyCase>);
 
@@ -324,10 +318,10 @@ TEST_P(DrizzletFrameRate, TextIsAbout20PixelsHigh) {
   XServer server = XServer::Xvfb("1400x1000x24");
   ASSERT_TRUE(server.Started());
   Display* display = server.Get();
-  ChildProcess program({DrizzletPath(), "-fps", "-geometry", GetParam().geometry, "-density", "0", "-no-sparks",
-                        "-no-background-noise", "-no-background-lines", "-message1", "", "-message2", "",
-                        "-background-color", "#000000"},
-                       server.Name());
+  ChildProcess program(
+      {DrizzletPath(), "-fps", "-geometry", GetParam().geometry, "-density", "0", "-no-sparks", "-no-background-noise",
+       "-no-background-lines", "-message1", "", "-message2", "", "-background-color", "#000000"},
+      server.Name());
   Window window = 0;
   ASSERT_TRUE(WaitFor([&] { return (window = WindowOfProcess(display, program.Pid())) != 0; }, kStartSeconds))
       << program.Stderr();
@@ -347,8 +341,7 @@ const FrameRateCase kFrameRateWindows[] = {
     {"a small window", "640x400"},
     {"a window of 1024 x 768", "1024x768"},
 };
-INSTANTIATE_TEST_SUITE_P(Program, DrizzletFrameRate, ::testing::ValuesIn(kFrameRateWindows),
-                         CaseName<FrameRateCase>);
+INSTANTIATE_TEST_SUITE_P(Program, DrizzletFrameRate, ::testing::ValuesIn(kFrameRateWindows), CaseName<FrameRateCase>);
 
 // A desktop that draws its background into a virtual root (a top-level
 // window named by its __SWM_VROOT property) gets the rain there with -root.
