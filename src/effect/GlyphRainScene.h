@@ -37,10 +37,15 @@
 #include "saver/Stopwatch.h"
 
 // The overlays of one picture, as the host decides them.
+inline constexpr std::int32_t kScaledFrameRate = 0;
+
 struct FrameOverlays {
   bool showFrameRate = false;
   std::int32_t framesPerSecond = 0;  // the number shown
-  bool showDateTime = false;         // with the two texts below, formatted by the host
+  // The frame-rate line's height in pixels whatever the viewport's size, or
+  // kScaledFrameRate: a 50th of the viewport's height.
+  std::int32_t frameRateLinePixels = kScaledFrameRate;
+  bool showDateTime = false;  // with the two texts below, formatted by the host
   const char* date = nullptr;
   const char* time = nullptr;
   std::int32_t minute = 0;  // of the local time: the date and time lines swap on odd minutes

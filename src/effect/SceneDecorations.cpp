@@ -153,9 +153,14 @@ void GlyphRainScene::DrawLogo(Texture& logo) {
 void GlyphRainScene::DrawFrameRate(Texture& font, bool keepColor, const FrameOverlays& overlays) {
   if (!overlays.showFrameRate) return;
   render_.BindTexture(&font);
-  render_.BeginOverlay(kOverlayColumns, kOverlayRows);
+  // A line of fixed pixels is one unit of a space as many units wide and
+  // high as the viewport holds such lines, kept at the same margins.
+  const float line = static_cast<float>(overlays.frameRateLinePixels);
+  const bool scaled = overlays.frameRateLinePixels == kScaledFrameRate;
+  const float rows = scaled ? kOverlayRows : static_cast<float>(height_) / line;
+  render_.BeginOverlay(scaled ? kOverlayColumns : static_cast<float>(width_) / line, rows);
   if (!keepColor) render_.SetColor(1, 1, 1, 1);
-  DrawFontText(render_, kFrameRateX, kFrameRateY, 0, EncodedText(ENCODED_TEXT("%d fps")).Text(),
+  DrawFontText(render_, kFrameRateX, rows - (kOverlayRows - kFrameRateY), 0, EncodedText(ENCODED_TEXT("%d fps")).Text(),
                overlays.framesPerSecond);
   render_.EndOverlay();
 }

@@ -1,7 +1,8 @@
 // drizzlet: the glyph rain as an XScreenSaver module. Reads the command line
 // (XScreenSaver's conventions: -root, -window-id, XSCREENSAVER_WINDOW), finds
 // or opens the window, makes an OpenGL context on it and runs the frame loop
-// until the window closes or SIGTERM or SIGINT comes.
+// until the window closes or goes away, q, Q or Escape is typed in its own
+// window, or SIGTERM or SIGINT comes.
 //
 // Exit status: 0 after a run or -help, 2 for a command line it cannot take
 // (one line on standard error names the flag and what it takes), 1 when the
@@ -15,6 +16,7 @@
 
 #include "saver/Stopwatch.h"
 
+#include "xhack/ColorNames.h"
 #include "xhack/FrameLoop.h"
 #include "xhack/GlxContext.h"
 #include "xhack/GlxStart.h"
@@ -23,6 +25,7 @@
 #include "xhack/RainPicture.h"
 #include "xhack/StopSignals.h"
 #include "xhack/TargetWindow.h"
+#include "xhack/WindowErrors.h"
 #include "xhack/XDisplay.h"
 
 namespace {
@@ -33,19 +36,28 @@ int Fail(const std::string& error) {
   return EXIT_FAILURE;
 }
 
-int Run(const ModuleCommandLine& line) {
+void Warn(const std::vector<std::string>& warnings) {
+  for (const std::string& warning : warnings) std::fprintf(stderr, "%s\n", warning.c_str());
+}
+
+int Run(ModuleCommandLine& line) {
   // Caught before anything is made, so that a stop signal during the start
   // ends the run in order too.
   StopSignals signals;
-  XDisplay display;
+  XDisplay display(line.displayName);
   if (display.Get() == nullptr) {
-    const char* name = std::getenv("DISPLAY");
+    const char* name = line.displayName.empty() ? std::getenv("DISPLAY") : line.displayName.c_str();
     return Fail(std::string("drizzlet: cannot open the display '") + (name != nullptr ? name : "") + "'");
   }
+  Warn(ResolveColorNames(display.Get(), line));
   if (!StartGlx(display.Get())) return Fail("drizzlet: the display has no OpenGL (GLX)");
+  // Outlives the context and the window, whose ends may meet a window that
+  // is already gone.
+  WindowErrors windowErrors(display.Get());
   std::string error;
   std::unique_ptr<TargetWindow> window = TargetWindow::Open(display.Get(), line, error);
   if (window == nullptr) return Fail(error);
+  windowErrors.Watch(window->Id());
   XVisualInfo visual = window->Visual();
   std::unique_ptr<GlxContext> gl = GlxContext::Create(display.Get(), window->Id(), visual, error);
   if (gl == nullptr) return Fail(error);
@@ -57,8 +69,9 @@ int Run(const ModuleCommandLine& line) {
   Stopwatch run;
   const long frames = loop.Run([&](const std::vector<Viewport>& viewports) { picture.Fit(viewports); },
                                [&] {
+                                 if (windowErrors.Gone()) return false;
                                  picture.Step([&] { gl->Present(); });
-                                 return true;
+                                 return !windowErrors.Gone();
                                });
   const double seconds = run.ElapsedSeconds();
   if (line.run.showFrameRate != 0 && seconds > 0.0) {
@@ -80,6 +93,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "%s\n", error.c_str());
     return kBadCommandLine;
   }
+  Warn(line.warnings);
   if (line.help) {
     std::fputs(HelpText().c_str(), stdout);
     return EXIT_SUCCESS;

@@ -17,8 +17,8 @@ std::string ValueHint(const SaverFlag& flag) {
       for (const std::vector<std::string>& names : ChoiceWords(flag)) words += (words.empty() ? " " : "|") + names[0];
       return words;
     }
-    case FlagKind::Color: return " #rrggbb";
-    case FlagKind::ColorSet: return " '#rrggbb,...'";
+    case FlagKind::Color: return " COLOR";
+    case FlagKind::ColorSet: return " 'COLOR,...'";
     case FlagKind::Text: return " TEXT";
   }
   return "";
@@ -38,20 +38,33 @@ std::string Range(const SaverFlag& flag) {
 
 }  // namespace
 
+std::vector<HelpEntry> HelpEntries() {
+  std::vector<HelpEntry> entries = {
+      {"-root", "draw on the root window (or the desktop's virtual root)"},
+      {"-window-id ID", "draw into that window (also XSCREENSAVER_WINDOW)"},
+      {"", "with neither, drizzlet opens a window of its own, which q, Q and Escape close"},
+      {"-geometry WxH+X+Y", "the size and place of drizzlet's own window"},
+      {"-visual best|default|ID", "the visual of drizzlet's own window (default best)"},
+      {"-install", "give drizzlet's own window a colormap of its own"},
+      {"-display NAME", "the X display to draw on (default $DISPLAY)"},
+      {"-help", "print this and exit"},
+      {},
+  };
+  for (const SaverFlag& flag : SaverFlags()) {
+    const std::string name =
+        flag.kind == FlagKind::Switch ? "-[no-]" + std::string(flag.name) : "-" + std::string(flag.name);
+    entries.push_back({name + ValueHint(flag),
+                       std::string(FlagLabel(flag)) + Range(flag) + " (default " + DefaultValueText(flag) + ")"});
+  }
+  return entries;
+}
+
 std::string HelpText() {
   std::string text =
       "drizzlet: digital rain of flat and 3D glyphs, with OpenGL.\n"
       "usage: drizzlet [-root | -window-id ID] [flags]\n\n";
-  text += Line("-root", "draw on the root window (or the desktop's virtual root)");
-  text += Line("-window-id ID", "draw into that window (also XSCREENSAVER_WINDOW)");
-  text += Line("", "with neither, drizzlet opens a window of its own");
-  text += Line("-help", "print this and exit");
-  text += "\n";
-  for (const SaverFlag& flag : SaverFlags()) {
-    const std::string name =
-        flag.kind == FlagKind::Switch ? "-[no-]" + std::string(flag.name) : "-" + std::string(flag.name);
-    text += Line(name + ValueHint(flag),
-                 std::string(FlagLabel(flag)) + Range(flag) + " (default " + DefaultValueText(flag) + ")");
+  for (const HelpEntry& entry : HelpEntries()) {
+    text += entry.flag.empty() && entry.text.empty() ? "\n" : Line(entry.flag, entry.text);
   }
   return text;
 }

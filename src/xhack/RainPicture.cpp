@@ -4,6 +4,12 @@
 
 #include "xhack/EmbeddedAssets.h"
 
+namespace {
+// The frame-rate line in pixels, which keeps its text about 20 pixels high
+// and readable in a preview as small as the settings program's.
+constexpr std::int32_t kFrameRateLinePixels = 32;
+}  // namespace
+
 RainPicture::RainPicture(const ModuleCommandLine& line, const ClockSource& clock)
     : showFrameRate_(line.run.showFrameRate != 0),
       showDateTime_(line.run.showDateTime != 0),
@@ -33,6 +39,7 @@ void RainPicture::Fit(const std::vector<Viewport>& viewports) { run_.Fit(viewpor
 FrameOverlays RainPicture::Overlays(DateTimeTexts& texts) const {
   FrameOverlays overlays;
   overlays.showFrameRate = showFrameRate_;
+  overlays.frameRateLinePixels = kFrameRateLinePixels;
   if (!showDateTime_) return overlays;
   const std::time_t now = std::time(nullptr);
   std::tm local{};

@@ -18,9 +18,9 @@ enum class FlagKind : std::uint8_t {
   Integer,   // -name N, a whole number in the row's range
   Real,      // -name X, a number in the row's range
   Choice,    // -name WORD, one of the flag's words
-  Color,     // -name #rrggbb
+  Color,     // -name COLOR, any form X reads (NumericColor.h, ColorNames.h)
   ColorSet,  // -colors "#base #highlight #background #noise"
-  Text,      // -name TEXT, shorter than the field's capacity
+  Text,      // -name TEXT, cut to the field's capacity
 };
 
 // The option set a flag's row belongs to.

@@ -2,6 +2,7 @@
 
 #include <GL/glx.h>
 #include <X11/Xatom.h>
+#include <X11/keysym.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -13,6 +14,9 @@ namespace {
 constexpr unsigned kOwnWindowWidth = 800;
 constexpr unsigned kOwnWindowHeight = 600;
 constexpr long kEvents = ExposureMask | StructureNotifyMask;
+// Only the program's own window is closed from the keyboard: keys on a
+// window of someone else's are theirs.
+constexpr long kOwnWindowEvents = kEvents | KeyPressMask;
 
 // Requests on a window id that is not (or no longer) a window fail with an
 // X error; while this handler is in place the failing call returns a failure
@@ -34,9 +38,10 @@ class QuietXErrors {
   XErrorHandler previous_;
 };
 
-std::string WindowText(Window window) {
+// A window's or a visual's id as X tools print them.
+std::string HexId(unsigned long id) {
   char text[32];
-  std::snprintf(text, sizeof text, "0x%lx", window);
+  std::snprintf(text, sizeof text, "0x%lx", id);
   return text;
 }
 
@@ -50,51 +55,79 @@ Window VirtualRoot(Display* display, Window root) {
   return root;
 }
 
+// The visual of that id, if OpenGL can draw in it.
+VisualInfoPtr GlVisualById(Display* display, VisualID id, std::string& error) {
+  XVisualInfo wanted{};
+  wanted.visualid = id;
+  int count = 0;
+  VisualInfoPtr visual(XGetVisualInfo(display, VisualIDMask, &wanted, &count));
+  int usesGL = 0;
+  if (visual == nullptr) {
+    error = "drizzlet: the display has no visual " + HexId(id);
+  } else if (glXGetConfig(display, visual.get(), GLX_USE_GL, &usesGL) != 0 || usesGL == 0) {
+    error = "drizzlet: OpenGL cannot draw in visual " + HexId(id);
+    visual.reset();
+  }
+  return visual;
+}
+
 // The visual of an existing window, if OpenGL can draw in it.
 VisualInfoPtr VisualOfWindow(Display* display, Window window, std::string& error) {
   XWindowAttributes attributes{};
   {
     QuietXErrors quiet(display);
     if (XGetWindowAttributes(display, window, &attributes) == 0) {
-      error = "drizzlet: there is no window " + WindowText(window);
+      error = "drizzlet: there is no window " + HexId(window);
       return nullptr;
     }
   }
-  XVisualInfo wanted{};
-  wanted.visualid = XVisualIDFromVisual(attributes.visual);
-  int count = 0;
-  VisualInfoPtr visual(XGetVisualInfo(display, VisualIDMask, &wanted, &count));
-  int usesGL = 0;
-  if (visual == nullptr || glXGetConfig(display, visual.get(), GLX_USE_GL, &usesGL) != 0 || usesGL == 0) {
-    error = "drizzlet: OpenGL cannot draw in the visual of window " + WindowText(window);
-    return nullptr;
-  }
-  return visual;
+  return GlVisualById(display, XVisualIDFromVisual(attributes.visual), error);
 }
 
-// A double-buffered true-colour visual for a window of the program's own,
-// preferably without a depth buffer: nothing is drawn depth-tested, and
-// Mesa's software renderer takes its faster path for screen-aligned
-// rectangles only into a framebuffer without one.
-VisualInfoPtr ChooseOwnVisual(Display* display, std::string& error) {
-  int attributes[] = {GLX_RGBA, GLX_DOUBLEBUFFER, GLX_RED_SIZE, 8,   GLX_GREEN_SIZE, 8, GLX_BLUE_SIZE,
-                      8,        GLX_DEPTH_SIZE,   0,            None};
-  VisualInfoPtr visual(glXChooseVisual(display, DefaultScreen(display), attributes));
+// For a window of the program's own, by default a double-buffered
+// true-colour visual, preferably without a depth buffer: nothing is drawn
+// depth-tested, and Mesa's software renderer takes its faster path for
+// screen-aligned rectangles only into a framebuffer without one.
+VisualInfoPtr ChooseOwnVisual(Display* display, const ModuleCommandLine& line, std::string& error) {
+  const int screen = DefaultScreen(display);
+  switch (line.visual) {
+    case VisualChoice::Default:
+      return GlVisualById(display, XVisualIDFromVisual(DefaultVisual(display, screen)), error);
+    case VisualChoice::ById: return GlVisualById(display, line.visualId, error);
+    case VisualChoice::Best: break;
+  }
+  int attributes[] = {
+      GLX_RGBA, GLX_DOUBLEBUFFER, GLX_RED_SIZE, 8, GLX_GREEN_SIZE, 8, GLX_BLUE_SIZE, 8, GLX_DEPTH_SIZE, 0, None};
+  VisualInfoPtr visual(glXChooseVisual(display, screen, attributes));
   if (visual == nullptr) error = "drizzlet: the display offers no double-buffered OpenGL visual";
   return visual;
 }
 
-Window CreateOwnWindow(Display* display, const XVisualInfo& visual, Colormap& colormap) {
+// At the place and size of -geometry, which the window manager is told the
+// user asked for.
+Window CreateOwnWindow(Display* display, const XVisualInfo& visual, const std::optional<WindowGeometry>& geometry,
+                       Colormap& colormap) {
   const Window root = RootWindow(display, visual.screen);
   colormap = XCreateColormap(display, root, visual.visual, AllocNone);
+  const WindowPlace place = PlaceWindow(geometry.value_or(WindowGeometry{}), kOwnWindowWidth, kOwnWindowHeight,
+                                        DisplayWidth(display, visual.screen), DisplayHeight(display, visual.screen));
   XSetWindowAttributes attributes{};
   attributes.colormap = colormap;
   attributes.background_pixel = BlackPixel(display, visual.screen);
   attributes.border_pixel = 0;
-  attributes.event_mask = kEvents;
+  attributes.event_mask = kOwnWindowEvents;
   const Window window =
-      XCreateWindow(display, root, 0, 0, kOwnWindowWidth, kOwnWindowHeight, 0, visual.depth, InputOutput, visual.visual,
-                    CWColormap | CWBackPixel | CWBorderPixel | CWEventMask, &attributes);
+      XCreateWindow(display, root, place.x, place.y, place.width, place.height, 0, visual.depth, InputOutput,
+                    visual.visual, CWColormap | CWBackPixel | CWBorderPixel | CWEventMask, &attributes);
+  if (geometry) {
+    XSizeHints hints{};
+    hints.flags = (geometry->width ? USSize : 0) | (geometry->x ? USPosition : 0);
+    hints.x = place.x;
+    hints.y = place.y;
+    hints.width = static_cast<int>(place.width);
+    hints.height = static_cast<int>(place.height);
+    XSetWMNormalHints(display, window, &hints);
+  }
   char name[] = "Drizzlet";
   char className[] = "drizzlet";
   XClassHint hint{className, name};
@@ -107,14 +140,23 @@ Window CreateOwnWindow(Display* display, const XVisualInfo& visual, Colormap& co
   return window;
 }
 
+// q, Q and Escape end a module in a window of its own.
+bool IsQuitKey(XKeyEvent key) {
+  char typed[4] = {};
+  KeySym symbol = NoSymbol;
+  const int length = XLookupString(&key, typed, sizeof typed, &symbol, nullptr);
+  return symbol == XK_Escape || (length == 1 && (typed[0] == 'q' || typed[0] == 'Q'));
+}
+
 }  // namespace
 
 std::unique_ptr<TargetWindow> TargetWindow::Open(Display* display, const ModuleCommandLine& line, std::string& error) {
   if (line.target == DrawTarget::OwnWindow) {
-    VisualInfoPtr visual = ChooseOwnVisual(display, error);
+    VisualInfoPtr visual = ChooseOwnVisual(display, line, error);
     if (visual == nullptr) return nullptr;
     Colormap colormap = None;
-    const Window window = CreateOwnWindow(display, *visual, colormap);
+    const Window window = CreateOwnWindow(display, *visual, line.geometry, colormap);
+    if (line.installColormap) XInstallColormap(display, colormap);
     std::unique_ptr<TargetWindow> target(new TargetWindow(display, window, std::move(visual), true, false));
     target->colormap_ = colormap;
     target->deleteWindow_ = XInternAtom(display, "WM_DELETE_WINDOW", False);
@@ -134,7 +176,7 @@ std::unique_ptr<TargetWindow> TargetWindow::Open(Display* display, const ModuleC
     XSelectInput(display, window, kEvents);
   }
   if (!target->ReadGeometry()) {
-    error = "drizzlet: window " + WindowText(window) + " went away";
+    error = "drizzlet: window " + HexId(window) + " went away";
     return nullptr;
   }
   return target;
@@ -180,6 +222,7 @@ TargetWindow::EventMeaning TargetWindow::Handle(const XEvent& event) {
     case DestroyNotify:
       owned_ = false;  // nothing left to destroy
       return EventMeaning::Closed;
+    case KeyPress: return deleteWindow_ != None && IsQuitKey(event.xkey) ? EventMeaning::Closed : EventMeaning::Nothing;
     default: return EventMeaning::Nothing;
   }
 }

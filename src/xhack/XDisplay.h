@@ -3,11 +3,14 @@
 
 #include <X11/Xlib.h>
 
+#include <string>
+
 class XDisplay {
  public:
   // Opens the named display, or $DISPLAY without a name; Get() is null when
   // that fails.
   explicit XDisplay(const char* name = nullptr) : display_(XOpenDisplay(name)) {}
+  explicit XDisplay(const std::string& name) : XDisplay(name.empty() ? nullptr : name.c_str()) {}
   ~XDisplay() {
     if (display_ != nullptr) XCloseDisplay(display_);
   }

@@ -8,6 +8,7 @@
 #include "effect/CharacterSets.h"
 #include "support/CaseName.h"
 #include "xhack/ModuleCommandLine.h"
+#include "xhack/WindowGeometry.h"
 
 namespace {
 
@@ -123,13 +124,14 @@ const BadCase kBadCases[] = {
      "drizzlet: -charset: 'klingon' is not one of matrix1, matrix2, binary, all-chars, numeric, symbols, alphabet, "
      "alpha-numeric, invaders"},
     {"unknown 3d mode", {"-3d", "2"}, "drizzlet: -3d: '2' is not one of off, on, mirror"},
-    {"colour without hash", {"-base-color", "64e175"}, "drizzlet: -base-color: '64e175' is not a colour as #rrggbb"},
-    {"colour not hexadecimal",
-     {"-noise-color", "#12345g"},
-     "drizzlet: -noise-color: '#12345g' is not a colour as #rrggbb"},
     {"three colours",
      {"-colors", "#000000,#000000,#000000"},
-     "drizzlet: -colors: '#000000,#000000,#000000' is not four colours as #rrggbb: base, highlight, background, noise"},
+     "drizzlet: -colors: '#000000,#000000,#000000' is not four colours: base, highlight, background, noise"},
+    {"visual by a word it has not",
+     {"-visual", "deepest"},
+     "drizzlet: -visual: 'deepest' is not best, default or a visual id"},
+    {"geometry of no form", {"-geometry", "big"}, "drizzlet: -geometry: 'big' is not a geometry such as 640x480+10+10"},
+    {"display missing", {"-display"}, "drizzlet: -display needs a value: a display name such as :0"},
     {"frame rate above", {"-frame-rate", "1001"}, "drizzlet: -frame-rate: '1001' is not a whole number from 0 to 1000"},
     {"seed beyond 32 bits",
      {"-seed", "99999999999"},
@@ -154,12 +156,81 @@ TEST_P(BadCommandLines, GetOneLineNamingTheFlagAndItsRange) {
 }
 INSTANTIATE_TEST_SUITE_P(Flags, BadCommandLines, ::testing::ValuesIn(kBadCases), CaseName<BadCase>);
 
-TEST(ModuleCommandLineText, AMessageLongerThanItsFieldIsRefusedNotCut) {
-  const std::string tooLong(260, 'm');
+// What the settings dialog's free text fields let a user type never stops
+// the program: a message too long for its field is cut between two UTF-8
+// characters, with one warning.
+struct LongTextCase {
+  const char* name;
+  std::string text;
+  std::size_t kept;
+};
+DRZ_PRINT_CASE_BY_NAME(LongTextCase)
+
+class LongMessages : public ::testing::TestWithParam<LongTextCase> {};
+
+TEST_P(LongMessages, AreCutToTheirFieldAtACharacterBoundary) {
+  const LongTextCase& c = GetParam();
   ModuleCommandLine line;
-  EXPECT_EQ(Parse({"-message2", tooLong.c_str()}, line),
-            "drizzlet: -message2: '" + tooLong + "' is not a text of at most 259 bytes");
+  EXPECT_EQ(Parse({"-message2", c.text.c_str()}, line), "");
+  EXPECT_EQ(std::string(line.effect.messageLine2), c.text.substr(0, c.kept));
+  ASSERT_EQ(line.warnings.size(), c.kept < c.text.size() ? 1u : 0u);
 }
+
+const LongTextCase kLongTexts[] = {
+    {"fits exactly", std::string(259, 'm'), 259},
+    {"one byte over", std::string(260, 'm'), 259},
+    {"four hundred bytes", std::string(400, 'm'), 259},
+    // "é" is two bytes: the 259th byte would split the one at 258-259.
+    {"a two-byte character across the end", std::string(258, 'm') + "\xc3\xa9" + "m", 258},
+    {"a three-byte character across the end", std::string(257, 'm') + "\xe2\x82\xac" + "m", 257},
+    {"a two-byte character just inside", std::string(257, 'm') + "\xc3\xa9" + "mm", 259},
+};
+INSTANTIATE_TEST_SUITE_P(Text, LongMessages, ::testing::ValuesIn(kLongTexts), CaseName<LongTextCase>);
+
+// Colours in every form X reads: those with digits here, names left for the
+// display's colour database, the last flag for an option winning.
+struct ColorCase {
+  const char* name;
+  std::vector<const char*> args;
+  std::uint32_t base;                // the base colour after parsing
+  const char* pendingName;           // the name left for the display, or null
+  const char* flag = "-base-color";  // that the warning for the name will give
+};
+DRZ_PRINT_CASE_BY_NAME(ColorCase)
+
+class ColorForms : public ::testing::TestWithParam<ColorCase> {};
+
+TEST_P(ColorForms, SetTheColourOrLeaveItsNameForTheDisplay) {
+  const ColorCase& c = GetParam();
+  ModuleCommandLine line;
+  EXPECT_EQ(Parse(c.args, line), "");
+  EXPECT_EQ(static_cast<std::uint32_t>(line.effect.baseColor), c.base);
+  if (c.pendingName == nullptr) {
+    EXPECT_TRUE(line.namedColors.empty());
+  } else {
+    ASSERT_EQ(line.namedColors.size(), 1u);
+    EXPECT_EQ(line.namedColors[0].name, c.pendingName);
+    EXPECT_EQ(line.namedColors[0].flag, c.flag);
+  }
+}
+
+constexpr std::uint32_t kDefaultBase = 0x75e164;  // #64e175 as a colour reference
+
+const ColorCase kColors[] = {
+    {"six digits", {"-base-color", "#0000ff"}, 0xff0000, nullptr},
+    {"three digits", {"-base-color", "#abc"}, 0xc0b0a0, nullptr},
+    {"nine digits", {"-base-color", "#123456789"}, 0x784512, nullptr},
+    {"twelve digits", {"-base-color", "#ffff80000000"}, 0x0080ff, nullptr},
+    {"rgb with one digit each", {"-base-color", "rgb:f/8/0"}, 0x0088ff, nullptr},
+    {"rgb with mixed widths", {"-base-color", "rgb:ff/0/ffff"}, 0xff00ff, nullptr},
+    {"a name", {"-base-color", "red"}, kDefaultBase, "red"},
+    {"a name with blanks", {"-base-color", "dark slate gray"}, kDefaultBase, "dark slate gray"},
+    {"a typo is a name too", {"-base-color", "#12345g"}, kDefaultBase, "#12345g"},
+    {"digits after a name win", {"-base-color", "red", "-base-color", "#000001"}, 0x010000, nullptr},
+    {"a name after digits wins", {"-base-color", "#000001", "-base-color", "blue"}, 0x010000, "blue"},
+    {"a name in the four colours", {"-colors", "gold,#000000,#000000,#000000"}, kDefaultBase, "gold", "-colors"},
+};
+INSTANTIATE_TEST_SUITE_P(Colors, ColorForms, ::testing::ValuesIn(kColors), CaseName<ColorCase>);
 
 TEST(SaverWindowVariable, NamesTheWindowUnlessTheCommandLineDoes) {
   ModuleCommandLine fromVariable;
@@ -171,8 +242,73 @@ TEST(SaverWindowVariable, NamesTheWindowUnlessTheCommandLineDoes) {
   EXPECT_EQ(Parse({"-window-id", "77"}, fromFlag, "0x400001"), "");
   EXPECT_EQ(fromFlag.windowId, 77ul);
 
+  // One that names no window leaves the program in its own, with a warning
+  // for a value that is there.
   ModuleCommandLine bad;
-  EXPECT_EQ(Parse({}, bad, "nonsense"), "drizzlet: XSCREENSAVER_WINDOW='nonsense' is not a window id");
+  EXPECT_EQ(Parse({}, bad, "nonsense"), "");
+  EXPECT_EQ(bad.target, DrawTarget::OwnWindow);
+  ASSERT_EQ(bad.warnings.size(), 1u);
+  EXPECT_EQ(bad.warnings[0],
+            "drizzlet: XSCREENSAVER_WINDOW='nonsense' is not a window id; drawing into a window of drizzlet's own");
+
+  ModuleCommandLine empty;
+  EXPECT_EQ(Parse({"-root"}, empty, ""), "");
+  EXPECT_EQ(empty.target, DrawTarget::Root);
+  EXPECT_TRUE(empty.warnings.empty());
+}
+
+struct GeometryCase {
+  const char* name;
+  const char* text;
+  bool parses;
+  WindowPlace place;  // on a 1000 x 800 screen, the window 800 x 600 by default
+};
+DRZ_PRINT_CASE_BY_NAME(GeometryCase)
+
+class Geometries : public ::testing::TestWithParam<GeometryCase> {};
+
+TEST_P(Geometries, PlaceTheOwnWindow) {
+  const GeometryCase& c = GetParam();
+  const std::optional<WindowGeometry> geometry = ParseWindowGeometry(c.text);
+  ASSERT_EQ(geometry.has_value(), c.parses);
+  if (!geometry) return;
+  const WindowPlace place = PlaceWindow(*geometry, 800, 600, 1000, 800);
+  EXPECT_EQ(place.x, c.place.x);
+  EXPECT_EQ(place.y, c.place.y);
+  EXPECT_EQ(place.width, c.place.width);
+  EXPECT_EQ(place.height, c.place.height);
+}
+
+const GeometryCase kGeometries[] = {
+    {"size", "640x480", true, {0, 0, 640, 480}},
+    {"size and place", "640x480+10+20", true, {10, 20, 640, 480}},
+    {"equals sign", "=320x200+1+2", true, {1, 2, 320, 200}},
+    {"place only", "+5+6", true, {5, 6, 800, 600}},
+    {"from the right and bottom", "100x50-10-20", true, {890, 730, 100, 50}},
+    {"capital X", "640X480", true, {0, 0, 640, 480}},
+    {"no height", "640x", false, {}},
+    {"zero size", "0x480", false, {}},
+    {"one offset", "640x480+10", false, {}},
+    {"trailing text", "640x480+1+1px", false, {}},
+    {"empty", "", false, {}},
+    {"a word", "big", false, {}},
+    {"beyond sixteen bits", "99999x480", false, {}},
+};
+INSTANTIATE_TEST_SUITE_P(CommandLine, Geometries, ::testing::ValuesIn(kGeometries), CaseName<GeometryCase>);
+
+TEST(CommonXFlags, AreTaken) {
+  ModuleCommandLine line;
+  EXPECT_EQ(Parse({"-display", ":3", "-visual", "0x21", "-install", "--geometry", "300x200"}, line), "");
+  EXPECT_EQ(line.displayName, ":3");
+  EXPECT_EQ(line.visual, VisualChoice::ById);
+  EXPECT_EQ(line.visualId, 0x21ul);
+  EXPECT_TRUE(line.installColormap);
+  ASSERT_TRUE(line.geometry.has_value());
+  EXPECT_EQ(line.geometry->width, 300u);
+
+  ModuleCommandLine best;
+  EXPECT_EQ(Parse({"-visual", "default", "-visual", "best"}, best), "");
+  EXPECT_EQ(best.visual, VisualChoice::Best);
 }
 
 }  // namespace

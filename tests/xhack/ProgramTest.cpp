@@ -7,6 +7,7 @@
 // clang-format off
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
+#include <X11/keysym.h>
 // clang-format on
 #include <signal.h>
 #include <sys/wait.h>
@@ -133,6 +134,215 @@ TEST(DrizzletWindow, StopsCleanlyOnSigint) {
   ExpectCleanExit(program, kStopSeconds + 5.0);
 }
 
+// The window going away under the program (as XScreenSaver's daemon destroys
+// it when the saver is dismissed), whatever the frame was doing, ends the run
+// quietly with status 0: no X error on standard error.
+struct GoneWindowCase {
+  const char* name;
+  const char* frameRate;
+  double drawSeconds;  // before the window is destroyed
+};
+DRZ_PRINT_CASE_BY_NAME(GoneWindowCase)
+
+class DrizzletGoneWindow : public ::testing::TestWithParam<GoneWindowCase> {};
+
+TEST_P(DrizzletGoneWindow, EndsWithStatus0AndNoXError) {
+  const GoneWindowCase& c = GetParam();
+  XServer server = XServer::Xvfb("640x480x24");
+  ASSERT_TRUE(server.Started());
+  Display* display = server.Get();
+  const Window window = MakeWindow(display, 320, 240);
+  ChildProcess program(Command({"-window-id", std::to_string(window), "-frame-rate", c.frameRate}), server.Name());
+  ASSERT_TRUE(WaitFor([&] { return ShowsScene(display, window, 0, 0, 320, 240); }, kStartSeconds)) << program.Stderr();
+  WaitFor([] { return false; }, c.drawSeconds);
+  XDestroyWindow(display, window);
+  XSync(display, False);
+  ExpectCleanExit(program, 20.0);
+  const std::string text = program.Stderr();
+  EXPECT_EQ(text.find("X Error"), std::string::npos) << text;
+}
+
+const GoneWindowCase kGoneWindows[] = {
+    {"uncapped at once", "0", 0.0},         {"uncapped after a while", "0", 1.5},  {"uncapped later still", "0", 2.3},
+    {"at 30 frames per second", "30", 0.7}, {"at one frame per second", "1", 0.5},
+};
+INSTANTIATE_TEST_SUITE_P(Program, DrizzletGoneWindow, ::testing::ValuesIn(kGoneWindows), CaseName<GoneWindowCase>);
+
+// A key typed into the program's own window: q, Q and Escape end it with
+// status 0, other keys leave it running.
+struct KeyCase {
+  const char* name;
+  KeySym key;
+  unsigned state;
+  bool ends;
+};
+DRZ_PRINT_CASE_BY_NAME(KeyCase)
+
+class DrizzletKeys : public ::testing::TestWithParam<KeyCase> {};
+
+void SendKey(Display* display, Window window, KeySym key, unsigned state) {
+  XEvent press{};
+  press.xkey.type = KeyPress;
+  press.xkey.display = display;
+  press.xkey.window = window;
+  press.xkey.root = DefaultRootWindow(display);
+  press.xkey.keycode = XKeysymToKeycode(display, key);
+  press.xkey.state = state;
+  press.xkey.same_screen = True;
+  XSendEvent(display, window, True, KeyPressMask, &press);
+  XSync(display, False);
+}
+
+TEST_P(DrizzletKeys, EndTheOwnWindowOnlyOnQOrEscape) {
+  const KeyCase& c = GetParam();
+  XServer server = XServer::Xvfb("640x480x24");
+  ASSERT_TRUE(server.Started());
+  Display* display = server.Get();
+  ChildProcess program({DrizzletPath(), "-geometry", "320x240"}, server.Name());
+  Window window = 0;
+  ASSERT_TRUE(WaitFor([&] { return (window = WindowOfProcess(display, program.Pid())) != 0; }, kStartSeconds))
+      << program.Stderr();
+  ASSERT_TRUE(WaitFor([&] { return ShowsRain(display, window, 320, 240); }, kStartSeconds)) << program.Stderr();
+  SendKey(display, window, c.key, c.state);
+  if (c.ends) {
+    ExpectCleanExit(program, 10.0);
+  } else {
+    EXPECT_FALSE(WaitFor([&] { return !program.Running(); }, 2.0)) << program.Stderr();
+    ExpectCleanStopOnSigterm(program);
+  }
+}
+
+const KeyCase kKeys[] = {
+    {"q", XK_q, 0, true},  {"shifted Q", XK_q, ShiftMask, true}, {"escape", XK_Escape, 0, true},
+    {"a", XK_a, 0, false}, {"space", XK_space, 0, false},
+};
+INSTANTIATE_TEST_SUITE_P(Program, DrizzletKeys, ::testing::ValuesIn(kKeys), CaseName<KeyCase>);
+
+// In a window of someone else's the keys are theirs.
+TEST(DrizzletKeysElsewhere, QInAGivenWindowLeavesTheProgramRunning) {
+  XServer server = XServer::Xvfb("640x480x24");
+  ASSERT_TRUE(server.Started());
+  Display* display = server.Get();
+  const Window window = MakeWindow(display, 320, 240);
+  XSelectInput(display, window, KeyPressMask);
+  ChildProcess program(Command({"-window-id", std::to_string(window)}), server.Name());
+  ASSERT_TRUE(WaitFor([&] { return ShowsScene(display, window, 0, 0, 320, 240); }, kStartSeconds)) << program.Stderr();
+  SendKey(display, window, XK_q, 0);
+  EXPECT_FALSE(WaitFor([&] { return !program.Running(); }, 2.0)) << program.Stderr();
+  ExpectCleanStopOnSigterm(program);
+}
+
+// The X flags every module takes, and what the settings dialog lets a user
+// type in its free text fields: the program runs and draws its window.
+struct AcceptedCase {
+  const char* name;
+  std::vector<std::string> flags;
+  std::vector<std::string> environment;
+  const char* warning;  // on standard error, or null for none
+};
+DRZ_PRINT_CASE_BY_NAME(AcceptedCase)
+
+class DrizzletAccepts : public ::testing::TestWithParam<AcceptedCase> {};
+
+TEST_P(DrizzletAccepts, RunsAndShowsRain) {
+  const AcceptedCase& c = GetParam();
+  XServer server = XServer::Xvfb("640x480x24");
+  ASSERT_TRUE(server.Started());
+  Display* display = server.Get();
+  std::vector<std::string> command = {DrizzletPath()};
+  bool displayByFlag = false;
+  for (const std::string& flag : c.flags) {
+    displayByFlag = displayByFlag || flag == "DISPLAY";
+    command.push_back(flag == "DISPLAY" ? server.Name() : flag);
+  }
+  // With -display, $DISPLAY names a server that is not there.
+  ChildProcess program(command, displayByFlag ? ":9999" : server.Name(), c.environment);
+  Window window = 0;
+  ASSERT_TRUE(WaitFor([&] { return (window = WindowOfProcess(display, program.Pid())) != 0; }, kStartSeconds))
+      << program.Stderr();
+  EXPECT_TRUE(WaitFor([&] { return ShowsRain(display, window, 320, 240); }, kStartSeconds)) << program.Stderr();
+  ExpectCleanStopOnSigterm(program);
+  const std::string text = program.Stderr();
+  if (c.warning == nullptr) {
+    EXPECT_EQ(text, "");
+  } else {
+    EXPECT_NE(text.find(c.warning), std::string::npos) << text;
+    EXPECT_EQ(text.find('\n'), text.size() - 1) << "one line: " << text;
+  }
+}
+
+const std::string kLongMessage(400, 'm');
+
+const AcceptedCase kAccepted[] = {
+    {"display by flag", {"-display", "DISPLAY", "-geometry", "320x240"}, {}, nullptr},
+    {"best visual", {"-visual", "best", "-geometry", "320x240+0+0"}, {}, nullptr},
+    {"default visual", {"-visual", "default", "-geometry", "320x240"}, {}, nullptr},
+    {"install", {"-install", "-geometry", "320x240"}, {}, nullptr},
+    {"colour by name", {"-background-color", "navy", "-base-color", "lime green", "-geometry", "320x240"}, {}, nullptr},
+    {"colour short form", {"-base-color", "#0f0", "-geometry", "320x240"}, {}, nullptr},
+    {"colour typo", {"-base-color", "gren", "-geometry", "320x240"}, {}, "'gren' is no colour the X server knows"},
+    {"message of 400 bytes", {"-message1", kLongMessage, "-geometry", "320x240"}, {}, "cut to its first 259"},
+    {"empty saver window", {"-geometry", "320x240"}, {"XSCREENSAVER_WINDOW="}, nullptr},
+    {"malformed saver window", {"-geometry", "320x240"}, {"XSCREENSAVER_WINDOW=nonsense"}, "is not a window id"},
+};
+INSTANTIATE_TEST_SUITE_P(Program, DrizzletAccepts, ::testing::ValuesIn(kAccepted), CaseName<AcceptedCase>);
+
+// The frame-rate overlay of -fps keeps one size in pixels whatever the
+// window's, readable in the settings program's small preview: its text is
+// about 20 pixels high. Nothing else is drawn at the top left (no streams,
+// noise, lines or message; the logo starts further right).
+struct FrameRateCase {
+  const char* name;
+  const char* geometry;
+};
+DRZ_PRINT_CASE_BY_NAME(FrameRateCase)
+
+class DrizzletFrameRate : public ::testing::TestWithParam<FrameRateCase> {};
+
+constexpr int kTextBoxWidth = 60, kTextBoxHeight = 100;
+constexpr int kLowestTextHeight = 16, kHighestTextHeight = 26;
+
+// The height of the first band of lit rows from the top of the box, or 0.
+int FirstTextHeight(Display* display, Window window) {
+  int first = -1;
+  for (int y = 0; y < kTextBoxHeight; ++y) {
+    const std::optional<PixelShare> row = ReadPixels(display, window, 0, y, kTextBoxWidth, y + 1, 0);
+    const bool lit = row && row->black < 1.0;
+    if (lit && first < 0) first = y;
+    if (!lit && first >= 0) return y - first;
+  }
+  return 0;
+}
+
+TEST_P(DrizzletFrameRate, TextIsAbout20PixelsHigh) {
+  XServer server = XServer::Xvfb("1400x1000x24");
+  ASSERT_TRUE(server.Started());
+  Display* display = server.Get();
+  ChildProcess program(
+      {DrizzletPath(), "-fps", "-geometry", GetParam().geometry, "-density", "0", "-no-sparks", "-no-background-noise",
+       "-no-background-lines", "-message1", "", "-message2", "", "-background-color", "#000000"},
+      server.Name());
+  Window window = 0;
+  ASSERT_TRUE(WaitFor([&] { return (window = WindowOfProcess(display, program.Pid())) != 0; }, kStartSeconds))
+      << program.Stderr();
+  int height = 0;
+  EXPECT_TRUE(WaitFor(
+      [&] {
+        height = FirstTextHeight(display, window);
+        return height >= kLowestTextHeight && height <= kHighestTextHeight;
+      },
+      20.0))
+      << "text " << height << " pixels high";
+  ExpectCleanStopOnSigterm(program);
+}
+
+const FrameRateCase kFrameRateWindows[] = {
+    {"the settings preview", "200x150"},
+    {"a small window", "640x400"},
+    {"a window of 1024 x 768", "1024x768"},
+};
+INSTANTIATE_TEST_SUITE_P(Program, DrizzletFrameRate, ::testing::ValuesIn(kFrameRateWindows), CaseName<FrameRateCase>);
+
 // A desktop that draws its background into a virtual root (a top-level
 // window named by its __SWM_VROOT property) gets the rain there with -root.
 TEST(DrizzletRoot, DrawsIntoTheVirtualRootOfADesktop) {
@@ -219,6 +429,9 @@ const BadFlagCase kBadFlags[] = {
     {"density", {"-density", "40000"}, "drizzlet: -density: '40000' is not a whole number from 0 to 30000"},
     {"zoom speed", {"-fps", "-zoom-speed", "fast"}, "drizzlet: -zoom-speed: 'fast' is not a number from -100.0"},
     {"unknown", {"-rain"}, "drizzlet: unknown flag '-rain'"},
+    {"visual by an unknown word", {"-visual", "deepest"}, "drizzlet: -visual: 'deepest' is not best, default"},
+    {"geometry without a height", {"-geometry", "640x"}, "drizzlet: -geometry: '640x' is not a geometry"},
+    {"display without a name", {"-display"}, "drizzlet: -display needs a value"},
 };
 INSTANTIATE_TEST_SUITE_P(Program, DrizzletBadFlags, ::testing::ValuesIn(kBadFlags), CaseName<BadFlagCase>);
 

@@ -1,14 +1,16 @@
 #!/usr/bin/env python3
 """The Debian package of drizzlet, made by cpack from the build's install
 rules: its control fields and contents (dpkg-deb -I and -c), lintian's
-verdict, and the program run from the unpacked package: -help, and a few
-seconds in a window of its own on an Xvfb of the test's own, ended by
-SIGTERM.
+verdict, the manual page (man renders it without a warning, and it lists the
+flags -help lists) and the program run from the unpacked package: -help,
+and a few seconds in a window of its own on an Xvfb of the test's own, ended
+by SIGTERM.
 
 usage: debian_package.py CPACK_CONFIG DRIZZLET_XML WORK_DIR
 """
 import glob
 import os
+import re
 import shutil
 import signal
 import subprocess
@@ -22,12 +24,33 @@ CONTENTS = {
     "./usr/share/xscreensaver/config/drizzlet.xml",  # where its settings dialog reads them
     "./usr/share/doc/drizzlet/copyright",
     "./usr/share/doc/drizzlet/changelog.gz",
+    "./usr/share/man/man6/drizzlet.6x.gz",                          # what the settings' Documentation button shows
+    "./usr/share/applications/screensavers/drizzlet.desktop",      # where desktops look for screen savers
 }
 NEEDED = ["libc6", "libx11-6", "libxinerama1", "libglx0", "libopengl0", "zlib1g"]
 
 
 def run(*args, **kw):
     return subprocess.run(list(args), capture_output=True, text=True, timeout=300, **kw)
+
+
+def listed_flags(text, indent):
+    """The flags at the start of lines with that indent: "-density", "-[no-]sparks"."""
+    return sorted(set(re.findall(r"^ {%d}(-\S+)" % indent, text, re.M)))
+
+
+def check_manual(page, help_text, problems):
+    env = dict(os.environ, MANWIDTH="100", LC_ALL="C.UTF-8")
+    shown = run("man", "--warnings", "-l", page, env=env)
+    if shown.returncode != 0 or shown.stderr.strip():
+        problems.append("man -l %s: exit %s, %s" % (page, shown.returncode, shown.stderr.strip()))
+    from_page = listed_flags(re.sub(r".\x08", "", shown.stdout), 7)
+    from_help = listed_flags(help_text, 2)
+    if not from_help or from_page != from_help:
+        problems.append("the manual page lists %s, -help %s" % (from_page, from_help))
+    for section in ("EXIT STATUS", "ENVIRONMENT"):
+        if section not in shown.stdout:
+            problems.append("the manual page has no %s" % section)
 
 
 def main():
@@ -74,6 +97,7 @@ def main():
     helped = run(program, "-help")
     if helped.returncode != 0 or "-density" not in helped.stdout:
         problems.append("-help from the package: exit %s" % helped.returncode)
+    check_manual(os.path.join(unpacked, "usr/share/man/man6/drizzlet.6x.gz"), helped.stdout, problems)
     with Xvfb("640x480x24") as x:
         env = dict(os.environ, DISPLAY=x.display, **QUIET_GL)
         proc = subprocess.Popen([program], env=env, stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,

@@ -5,7 +5,11 @@ every switch's default and every list's default are those the program's
 -help gives; and every argument the settings dialog can write is one the
 program accepts: each is run once (in a window of its own on an Xvfb of the
 test's own) and must be running when its window appears, then end cleanly on
-SIGTERM. The numbers just outside each range are refused with status 2.
+SIGTERM; the free text fields with what a user may type there (colours by
+name, in short forms and mistyped, a message longer than its field). The
+numbers just outside each range are refused with status 2. Every slider's
+ends are words, and the description ends with its "Written by ...; YEAR."
+line, as the other modules' have them.
 
 usage: settings_description.py DRIZZLET DRIZZLET_XML
 """
@@ -21,6 +25,11 @@ from xbed import QUIET_GL, Xvfb, wait_for  # noqa: E402
 
 PARALLEL = 4
 START_SECONDS = 60
+COLORS = ["#3a5f0b", "red", "dark slate gray", "#abc", "#ffff80000000", "rgb:f/80/0", "gren"]
+# Flags that are no setting: -colors repeats four, the seed makes runs the
+# same, and X's own flags are the daemon's business.
+NO_WIDGET = ("colors", "seed", "geometry", "visual", "install", "display")
+MESSAGES = ["Wake up", "m" * 400, "\u00e9" * 200]
 
 
 def help_flags(drizzlet):
@@ -73,7 +82,7 @@ def check_against_help(root, flags, problems):
             problems.append("list %s: default %s, the program says %s" % (name, defaults, flags.get(name)))
     described = {w.get("id") for w in root.iter() if w.tag in ("number", "boolean", "select", "string")}
     for name in flags:
-        if name not in described and name not in ("colors", "seed"):
+        if name not in described and name not in NO_WIDGET:
             problems.append("flag -%s has no widget in the description" % name)
 
 
@@ -90,9 +99,21 @@ def argument_sets(root):
             if option.get("arg-set"):
                 sets.append(option.get("arg-set").split(" "))
     for text in root.iter("string"):
-        value = "#3a5f0b" if text.get("id").endswith("color") else "Wake up"
-        sets.append([text.get("arg").split(" ")[0], value])
+        for value in COLORS if text.get("id").endswith("color") else MESSAGES:
+            sets.append([text.get("arg").split(" ")[0], value])
     return sets
+
+
+def check_presentation(root, problems):
+    for number in root.iter("number"):
+        if number.get("type") != "slider":
+            continue
+        ends = (number.get("_low-label"), number.get("_high-label"))
+        if not all(end and end.isalpha() for end in ends):
+            problems.append("slider %s ends in %s, not words" % (number.get("id"), ends))
+    description = root.find("_description").text.strip()
+    if not re.search(r"\nWritten by [^;\n]+; \d{4}\.$", description):
+        problems.append("the description does not end with its Written by line: %r" % description[-60:])
 
 
 def outside_ranges(root):
@@ -134,6 +155,7 @@ def main():
     root = widgets(description)
     problems = []
     check_against_help(root, help_flags(drizzlet), problems)
+    check_presentation(root, problems)
 
     for args in outside_ranges(root):
         proc = subprocess.run([drizzlet] + args, capture_output=True, text=True, timeout=60,
