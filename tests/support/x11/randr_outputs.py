@@ -6,9 +6,11 @@ screen is grown or shrunk to hold the outputs that are on.
     desk = RandrOutputs(":3")
     desk.place([("DUMMY0", 1280, 1024, 0, 0), ("DUMMY1", 1024, 768, 1280, 0)])
     desk.place([("DUMMY0", 1280, 1024, 0, 0)])          # DUMMY1 off
+    python3 randr_outputs.py :3 1280x1024 DUMMY0 800 600 0 0
 """
 import ctypes
 import ctypes.util
+import sys
 
 XID = ctypes.c_ulong
 Time = ctypes.c_ulong
@@ -106,9 +108,10 @@ class RandrOutputs:
                 return mode.id
         raise AssertionError("the server has no %dx%d mode" % (width, height))
 
-    def place(self, layout):
+    def place(self, layout, screen=None):
         """Every output named in layout on, at (width, height) and (x, y);
-        every other output off."""
+        every other output off. The screen is (width, height) when given,
+        otherwise just large enough for the outputs."""
         self.x11.XGrabServer(self.display)
         try:
             res = self.rr.XRRGetScreenResourcesCurrent(self.display, self.root)
@@ -117,8 +120,8 @@ class RandrOutputs:
             for i in range(res.contents.ncrtc):
                 self.rr.XRRSetCrtcConfig(self.display, res, res.contents.crtcs[i], res.contents.timestamp, 0, 0, 0,
                                          RR_ROTATE_0, None, 0)
-            width = max(x + w for _, w, h, x, y in layout)
-            height = max(y + h for _, w, h, x, y in layout)
+            width, height = screen or (max(x + w for _, w, h, x, y in layout),
+                                       max(y + h for _, w, h, x, y in layout))
             self.rr.XRRSetScreenSize(self.display, self.root, width, height, int(width * MM_PER_INCH / DPI),
                                      int(height * MM_PER_INCH / DPI))
             used = set()
@@ -152,3 +155,24 @@ class RandrOutputs:
                 lines.append("%s off (%d crtcs)" % (name, len(crtcs)))
         self.rr.XRRFreeScreenResources(res)
         return lines
+
+
+def main(argv):
+    """randr_outputs.py DISPLAY SCREEN_WIDTHxHEIGHT NAME WIDTH HEIGHT X Y [NAME ...]:
+    a screen of that size, those outputs on as given, every other one off."""
+    fields = argv[3:]
+    if len(argv) < 3 or not fields or len(fields) % 5:
+        print(main.__doc__, file=sys.stderr)
+        return 2
+    layout = [(fields[i], int(fields[i + 1]), int(fields[i + 2]), int(fields[i + 3]), int(fields[i + 4]))
+              for i in range(0, len(fields), 5)]
+    outputs = RandrOutputs(argv[1])
+    try:
+        outputs.place(layout, tuple(int(n) for n in argv[2].split("x")))
+    finally:
+        outputs.close()
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv))
