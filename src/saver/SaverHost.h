@@ -156,8 +156,10 @@ class SaverHost {
   FirstUseStopwatch musicClock_;
   // The desktop the full-screen window was last fitted to, and when the
   // loop last compared it with the current one (tick count, ms).
+  // Only while the loop runs does the window follow the desktop.
   DesktopLayout fittedDesktop_;
   std::uint32_t desktopCheckTick_ = 0;
+  bool followsDesktop_ = false;
   // The full-screen window's registration for display power changes.
   DisplayPowerNotice displayPowerNotice_;
 };

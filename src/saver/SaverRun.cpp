@@ -107,12 +107,16 @@ void SaverHost::DoSaver(HWND parent, int showCommand) {
     return;
   }
   paused_ = false;
-  fittedDesktop_ = CurrentDesktopLayout();
   if (IsFullScreen()) SetForegroundWindow(window);
   ShowWindow(window, showCommand);
   if (IsFullScreen()) downloadManager_.ScheduleUpdateCheck(window);
 
+  // The display-mode restore at the end changes the desktop too, after the
+  // scene's context has gone: only the loop's window follows the desktop.
+  fittedDesktop_ = CurrentDesktopLayout();
+  followsDesktop_ = IsFullScreen();
   RunMessageLoop(dc, layout, showCommand);
+  followsDesktop_ = false;
 
   EndFadeAndPowerNotice();
   ShutdownGL(g_process.mainWindow, dc);

@@ -77,7 +77,7 @@ LRESULT SaverHost::WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM l
       break;
     case WM_DISPLAYCHANGE:
     case kDpiChangedMessage:
-      if (fullScreen && !paused_ && window == g_process.mainWindow) {
+      if (followsDesktop_ && window == g_process.mainWindow) {
         OnDisplayChange(window);
         return 0;
       }
