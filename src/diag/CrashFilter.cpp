@@ -189,6 +189,12 @@ void ShowPreviousCrash() {
   const std::wstring log = report ? report->files.log : LogFilePath();
   std::string content;
   if (!ReadLog(log, content)) return;
+  // An empty log (one left by an older build on a full disk) has nothing to
+  // tell: it goes without a warning.
+  if (content.empty()) {
+    DeleteFileW(log.c_str());
+    return;
+  }
   MessageBoxW(GetDesktopWindow(), Wide(PreviousCrashText(content)).c_str(),
               Wide(EncodedText(ENCODED_TEXT("Fatal Program Warning")).Text()).c_str(), MB_OK | MB_ICONWARNING);
   DeleteFileW(log.c_str());

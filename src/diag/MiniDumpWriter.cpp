@@ -5,6 +5,7 @@
 #include <string>
 
 #include "COMMON/EncodedText.h"
+#include "diag/DiscardOnClose.h"
 #include "diag/ReadableMemory.h"
 #include "diag/WideText.h"
 #include "diag/WorkerThread.h"
@@ -43,6 +44,9 @@ HMODULE FindLibrary(const DebugHelpPlaces& places) {
   return module;
 }
 
+// "MDMP" as the header's first four bytes read.
+constexpr ULONG32 kMiniDumpSignature = 0x504D444Du;
+
 // What the dump thread is given and gives back.
 struct DumpJob {
   std::int32_t type;
@@ -53,9 +57,37 @@ struct DumpJob {
   DWORD lastError;
 };
 
+// Whether the dump in file is whole: its signature at the start, and every
+// stream its directory lists inside the file. A full disk can leave a file
+// shorter than the writer meant (or empty) while the writer reports success.
+// Read through the stack only: this runs while the process is crashing.
+bool DumpIsWhole(HANDLE file) {
+  LARGE_INTEGER size{};
+  MINIDUMP_HEADER header{};
+  DWORD read = 0;
+  if (!GetFileSizeEx(file, &size) || SetFilePointer(file, 0, nullptr, FILE_BEGIN) != 0) return false;
+  if (!ReadFile(file, &header, sizeof header, &read, nullptr) || read != sizeof header) return false;
+  if (header.Signature != kMiniDumpSignature) return false;
+  const auto fileBytes = static_cast<ULONGLONG>(size.QuadPart);
+  const ULONGLONG directoryEnd = static_cast<ULONGLONG>(header.StreamDirectoryRva) +
+                                 ULONGLONG{header.NumberOfStreams} * sizeof(MINIDUMP_DIRECTORY);
+  if (directoryEnd > fileBytes) return false;
+  if (SetFilePointer(file, static_cast<LONG>(header.StreamDirectoryRva), nullptr, FILE_BEGIN) ==
+      INVALID_SET_FILE_POINTER) {
+    return false;
+  }
+  for (ULONG32 i = 0; i < header.NumberOfStreams; ++i) {
+    MINIDUMP_DIRECTORY entry{};
+    if (!ReadFile(file, &entry, sizeof entry, &read, nullptr) || read != sizeof entry) return false;
+    if (ULONGLONG{entry.Location.Rva} + entry.Location.DataSize > fileBytes) return false;
+  }
+  return true;
+}
+
+// A dump that could not be written whole is not left behind.
 void WriteDump(DumpJob& job) {
-  HANDLE file =
-      CreateFileW(job.path, GENERIC_READ | GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+  HANDLE file = CreateFileW(job.path, GENERIC_READ | GENERIC_WRITE | DELETE, 0, nullptr, CREATE_ALWAYS,
+                            FILE_ATTRIBUTE_NORMAL, nullptr);
   if (file == INVALID_HANDLE_VALUE) {
     job.result = kDumpFileNotCreated;
     return;
@@ -68,8 +100,12 @@ void WriteDump(DumpJob& job) {
   const BOOL written =
       State().writeDump(GetCurrentProcess(), GetCurrentProcessId(), file, static_cast<MINIDUMP_TYPE>(job.type),
                         job.exception ? &exception : nullptr, nullptr, nullptr);
-  job.result = written ? kDumpSucceeded : kDumpFunctionFailed;
-  const DWORD error = GetLastError();
+  const DWORD writerError = GetLastError();
+  const bool whole = written && DumpIsWhole(file);
+  job.result = whole ? kDumpSucceeded : kDumpFunctionFailed;
+  // The writer reported success, but the disk took less than it wrote.
+  const DWORD error = written && !whole ? static_cast<DWORD>(ERROR_WRITE_FAULT) : writerError;
+  if (!whole) DiscardOnClose(file);
   CloseHandle(file);
   SetLastError(error);
 }

@@ -1,6 +1,7 @@
 #include "diag/PreparedFile.h"
 
 #include "COMMON/EncodedText.h"
+#include "diag/DiscardOnClose.h"
 
 bool PreparedFile::Prepare(const std::wstring& path) {
   const HMODULE system = GetModuleHandleW(L"ntdll.dll");
@@ -28,12 +29,14 @@ bool PreparedFile::Write(const char* bytes, DWORD length) const {
   attributes.Attributes = OBJ_CASE_INSENSITIVE;
   IO_STATUS_BLOCK status{};
   HANDLE file = nullptr;
-  if (create_(&file, GENERIC_READ | GENERIC_WRITE | SYNCHRONIZE, &attributes, &status, nullptr, FILE_ATTRIBUTE_NORMAL,
-              0, FILE_OVERWRITE_IF, FILE_SYNCHRONOUS_IO_NONALERT | FILE_NON_DIRECTORY_FILE, nullptr, 0) < 0) {
+  if (create_(&file, GENERIC_READ | GENERIC_WRITE | DELETE | SYNCHRONIZE, &attributes, &status, nullptr,
+              FILE_ATTRIBUTE_NORMAL, 0, FILE_OVERWRITE_IF, FILE_SYNCHRONOUS_IO_NONALERT | FILE_NON_DIRECTORY_FILE,
+              nullptr, 0) < 0) {
     return false;
   }
   DWORD written = 0;
   const bool ok = WriteFile(file, bytes, length, &written, nullptr) && written == length;
+  if (!ok) DiscardOnClose(file);
   CloseHandle(file);
   return ok;
 }

@@ -17,7 +17,8 @@ class PreparedFile {
   bool Prepare(const std::wstring& path);
 
   // Creates the file (replacing one there; no sharing), writes bytes and
-  // closes it. False when it cannot be created or written.
+  // closes it. False when it cannot be created or written; a file that could
+  // not be written whole is deleted.
   bool Write(const char* bytes, DWORD length) const;
 
  private:

@@ -34,6 +34,8 @@ std::vector<ScreenRect> DisplayMonitors() {
   return monitors;
 }
 
+DesktopLayout CurrentDesktopLayout() { return DesktopLayout{VirtualScreen(), DisplayMonitors()}; }
+
 std::vector<Viewport> WindowViewports(HWND window) {
   const ScreenRect client = ClientOnScreen(window);
   const bool child = (GetWindowLongA(window, GWL_STYLE) & WS_CHILD) != 0;

@@ -1,5 +1,7 @@
 #include "saver/ExitRules.h"
 
+#include <utility>
+
 namespace {
 constexpr std::uint32_t kMillisecondsPerSecond = 1000;
 }  // namespace
@@ -17,6 +19,7 @@ bool ExitRules::InputEnds(bool fullScreen, bool escapeOnly) const {
 bool ExitRules::CountMouseMove(MousePosition position) {
   if (position.x == lastMouse.x && position.y == lastMouse.y) return false;
   lastMouse = position;
+  if (std::exchange(mouseForgotten, false)) return false;
   if (mouseMoves <= kToleratedMouseMoves) ++mouseMoves;  // stays put once past, so it never overflows
   return mouseMoves > kToleratedMouseMoves;
 }

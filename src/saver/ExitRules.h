@@ -24,6 +24,7 @@ struct ExitRules {
   std::uint32_t creationTick = 0;          // tick count (ms) when the saver window was created
   MousePosition lastMouse{-1, -1};         // position of the last mouse-move message
   std::int32_t mouseMoves = 0;             // mouse-move messages with a changed position
+  bool mouseForgotten = false;             // the next position is a new starting point
   std::uint32_t passwordGraceSeconds = 3;  // after creation, closing needs no password
 
   // Keys, buttons and mouse movement end a full-screen run unless escapeOnly
@@ -34,6 +35,10 @@ struct ExitRules {
   // than tolerated, so the run is to end. Once past the tolerance, every
   // further changed position ends it.
   bool CountMouseMove(MousePosition position);
+
+  // The window moved under a cursor that stayed: the next position is taken
+  // as the new starting point, not counted.
+  void ForgetMousePosition() { mouseForgotten = true; }
 
   // True while no more than the grace period has passed since creation, as an
   // unsigned tick difference, so a tick count that wrapped still measures right.

@@ -20,6 +20,7 @@
 #include "config/SettingsPage.h"
 #include "generated/Release.h"
 #include "online/DownloadManager.h"
+#include "saver/DisplayMonitors.h"
 #include "saver/DisplayPowerNotice.h"
 #include "saver/ExitRules.h"
 #include "saver/FramePacing.h"
@@ -108,6 +109,7 @@ class SaverHost {
 
   // Start-up steps that can end the run; false when it ends.
   bool PrepareWindowLayout(HWND parent, SaverWindowLayout& layout);
+  void ActivateRunningSaver(const SaverWindowLayout& layout);
   void BeginFadeIn(HWND window);
   void EndFadeAndPowerNotice();
   void RunMessageLoop(WindowDC& dc, const SaverWindowLayout& layout, int showCommand);
@@ -122,6 +124,8 @@ class SaverHost {
   LRESULT OnClose(HWND window, WPARAM wParam, LPARAM lParam);
   LRESULT OnSystemCommand(HWND window, WPARAM wParam, LPARAM lParam);
   LRESULT OnMouseMove(HWND window, WPARAM wParam, LPARAM lParam);
+  void OnDisplayChange(HWND window);
+  void FollowDesktopChanges();
   void OnPowerSetting(const POWERBROADCAST_SETTING& setting);
   void OnDisplayPower(bool on);
   bool PasswordAllowsClose(HWND window);
@@ -150,6 +154,12 @@ class SaverHost {
   // Started at their first use; they live as long as the object.
   std::optional<FramePacer> framePacer_;
   FirstUseStopwatch musicClock_;
+  // The desktop the full-screen window was last fitted to, and when the
+  // loop last compared it with the current one (tick count, ms).
+  // Only while the loop runs does the window follow the desktop.
+  DesktopLayout fittedDesktop_;
+  std::uint32_t desktopCheckTick_ = 0;
+  bool followsDesktop_ = false;
   // The full-screen window's registration for display power changes.
   DisplayPowerNotice displayPowerNotice_;
 };

@@ -1,5 +1,6 @@
 // The saver run: start-up, the message loop with frame pacing and fade-in,
 // and teardown. The exit rules that end the loop live in the window procedure.
+#include <optional>
 #include <utility>
 
 #include "COMMON/EncodedText.h"
@@ -11,6 +12,7 @@
 #include "saver/ProcessState.h"
 #include "saver/SaverDisplayMode.h"
 #include "saver/SaverHost.h"
+#include "saver/SaverInstanceLock.h"
 #include "saver/SaverTexts.h"
 #include "saver/SaverWindow.h"
 #include "saver/SaverWindowClass.h"
@@ -18,6 +20,9 @@
 #include "saver/SystemFrameWaiter.h"
 
 namespace {
+
+// How often the loop looks for a changed desktop that no message announced.
+constexpr std::uint32_t kDesktopCheckMs = 500;
 
 using LayeredAttributesRoutine = BOOL(WINAPI*)(HWND window, COLORREF key, BYTE alpha, DWORD flags);
 
@@ -60,6 +65,12 @@ void SaverHost::DoSaver(HWND parent, int showCommand) {
     ShowRunWarning(nullptr, SaverTexts::ClassFailureText(), SaverTexts::ClassFailureCaption());
     return;
   }
+  // Taken before any window is made, and held until the run's window is gone.
+  std::optional<SaverInstanceLock> instanceLock;
+  if (IsFullScreen() && !instanceLock.emplace().Held()) {
+    ActivateRunningSaver(layout);
+    return;
+  }
   if (!PrepareWindowLayout(parent, layout)) return;
 
   SaverDisplayMode displayMode;
@@ -100,7 +111,12 @@ void SaverHost::DoSaver(HWND parent, int showCommand) {
   ShowWindow(window, showCommand);
   if (IsFullScreen()) downloadManager_.ScheduleUpdateCheck(window);
 
+  // The display-mode restore at the end changes the desktop too, after the
+  // scene's context has gone: only the loop's window follows the desktop.
+  fittedDesktop_ = CurrentDesktopLayout();
+  followsDesktop_ = IsFullScreen();
   RunMessageLoop(dc, layout, showCommand);
+  followsDesktop_ = false;
 
   EndFadeAndPowerNotice();
   ShutdownGL(g_process.mainWindow, dc);
@@ -117,9 +133,15 @@ void SaverHost::EndFadeAndPowerNotice() {
   displayPowerNotice_.Unregister();
 }
 
+// A later start hands the activation to the running saver's window, when
+// that has one yet.
+void SaverHost::ActivateRunningSaver(const SaverWindowLayout& layout) {
+  const HWND running = FindWindowA(layout.className, layout.title);
+  if (running != nullptr) SetForegroundWindow(running);
+}
+
 // Where the window goes: the preview parent's client area (the run ends
-// silently without a parent), or every monitor when no full-screen saver
-// runs yet (one that runs is brought to the front instead).
+// silently without a parent), or every monitor.
 bool SaverHost::PrepareWindowLayout(HWND parent, SaverWindowLayout& layout) {
   if (!IsFullScreen()) {
     if (parent == nullptr || !IsWindow(parent)) return false;
@@ -128,11 +150,6 @@ bool SaverHost::PrepareWindowLayout(HWND parent, SaverWindowLayout& layout) {
     layout.style = kPreviewStyle;
     layout.exStyle = 0;
     return true;
-  }
-  const HWND running = FindWindowA(layout.className, layout.title);
-  if (running != nullptr) {
-    SetForegroundWindow(running);
-    return false;
   }
   layout.rect = VirtualScreenRect();
   layout.parent = nullptr;
@@ -174,12 +191,24 @@ void SaverHost::RunMessageLoop(WindowDC& dc, const SaverWindowLayout& layout, in
     if (fullScreen && general.fadeOnOpen && layeredAlpha_ < kOpaqueAlpha && !FadeInStep(dc, layout, showCommand)) {
       return;
     }
+    if (fullScreen) FollowDesktopChanges();
     if (!framePacer_) framePacer_.emplace();
     framePacer_->Pace(general.frameRateIndex, frameWaiter);
     StartMusic();
     if (AdvanceFrame(g_process.mainWindow, dc) < 0) return;
     Sleep(0);
   }
+}
+
+// Windows tells every top-level window of a new layout, but not every
+// system does (Wine following an X server's outputs changes its monitors
+// without a message), so the loop also compares the layout twice a second;
+// a comparison costs a few system calls.
+void SaverHost::FollowDesktopChanges() {
+  const std::uint32_t now = GetTickCount();
+  if (now - desktopCheckTick_ < kDesktopCheckMs) return;
+  desktopCheckTick_ = now;
+  if (!(CurrentDesktopLayout() == fittedDesktop_)) OnDisplayChange(g_process.mainWindow);
 }
 
 bool SaverHost::FadeInStep(WindowDC& dc, const SaverWindowLayout& layout, int showCommand) {

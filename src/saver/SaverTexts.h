@@ -1,6 +1,6 @@
 #pragma once
 // The encoded texts of the saver run: the window class, the preview title,
-// the start-up warnings and the library of the opacity routine. The
+// the run's mutex, the start-up warnings and the library of the opacity routine. The
 // full-screen title is the product name.
 
 #include "COMMON/EncodedText.h"
@@ -8,6 +8,8 @@
 namespace SaverTexts {
 inline const char* WindowClassName() { return ENCODED_TEXT("DrizzletSaverWindow"); }
 inline const char* PreviewTitle() { return ENCODED_TEXT("Drizzlet Preview"); }
+// The session-wide mutex of the one running full-screen saver.
+inline const char* RunMutexName() { return ENCODED_TEXT("Local\\DrizzletSaverRun"); }
 
 inline const char* ClassFailureText() { return ENCODED_TEXT("The saver window class could not be registered."); }
 inline const char* ClassFailureCaption() { return ENCODED_TEXT("Drizzlet - Window Class"); }

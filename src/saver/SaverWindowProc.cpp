@@ -4,6 +4,7 @@
 // is over; the cursor is hidden and task switching commands are swallowed. In
 // the preview the window only paints, and ends when its parent destroys it.
 #include "COMMON/WindowDC.h"
+#include "saver/DisplayMonitors.h"
 #include "saver/ProcessState.h"
 #include "saver/SaverHost.h"
 
@@ -13,6 +14,9 @@ namespace {
 // message numbers).
 constexpr UINT kMusicNotifyMode = WM_USER + 200;
 constexpr UINT kMusicNotifyError = WM_USER + 205;
+
+// Sent to top-level windows when a monitor's DPI changes (Windows 8.1 on).
+constexpr UINT kDpiChangedMessage = 0x02E0;
 
 // lParam of SC_MONITORPOWER: the display goes to low power or off.
 constexpr LPARAM kMonitorLowPower = 1;
@@ -69,6 +73,13 @@ LRESULT SaverHost::WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM l
       if (fullScreen && wParam == PBT_POWERSETTINGCHANGE && lParam != 0) {
         OnPowerSetting(*reinterpret_cast<const POWERBROADCAST_SETTING*>(lParam));
         return TRUE;
+      }
+      break;
+    case WM_DISPLAYCHANGE:
+    case kDpiChangedMessage:
+      if (followsDesktop_ && window == g_process.mainWindow) {
+        OnDisplayChange(window);
+        return 0;
       }
       break;
     case kMusicNotifyMode: break;
@@ -144,6 +155,20 @@ LRESULT SaverHost::OnSystemCommand(HWND window, WPARAM wParam, LPARAM lParam) {
     default: break;
   }
   return DefWindowProcA(window, WM_SYSCOMMAND, wParam, lParam);
+}
+
+// Monitors came, went, moved or changed size (or DPI): the window covers the
+// new desktop and each monitor's scene is fitted to its new viewport. The
+// cursor stands elsewhere in the moved window's client area without the user
+// touching it, so the next mouse position is taken as the new starting point
+// rather than counted as movement.
+void SaverHost::OnDisplayChange(HWND window) {
+  fittedDesktop_ = CurrentDesktopLayout();
+  const ScreenRect& screen = fittedDesktop_.screen;
+  SetWindowPos(window, HWND_TOPMOST, screen.left, screen.top, screen.Width(), screen.Height(),
+               SWP_NOACTIVATE | SWP_NOOWNERZORDER);
+  exitRules_.ForgetMousePosition();
+  Resize(window);
 }
 
 // The display-state notifications of current systems follow the rule of

@@ -9,6 +9,8 @@
 
 namespace {
 constexpr double kNanosecondsPerSecond = 1e9;
+// How often the monitors of a window covering the screen are compared.
+constexpr double kMonitorCheckSeconds = 0.5;
 }  // namespace
 
 FrameLoop::FrameLoop(Display* display, TargetWindow& window, StopSignals& signals, int framesPerSecond)
@@ -18,6 +20,7 @@ long FrameLoop::Run(const Fit& fit, const Frame& frame) {
   long frames = 0;
   for (;;) {
     if (!HandleEvents() || signals_.Received()) break;
+    if (window_.CoversScreen()) FollowMonitorChanges();
     if (resized_) {
       resized_ = false;
       fit(WindowViewports());
@@ -69,10 +72,19 @@ FrameLoop::Wake FrameLoop::WaitUntil(double deadline) {
   }
 }
 
-std::vector<Viewport> FrameLoop::WindowViewports() const {
+// A root window keeps its size when a monitor moves or changes mode inside
+// it, so no event tells of that: the monitors are compared twice a second.
+void FrameLoop::FollowMonitorChanges() {
+  const double now = clock_.ElapsedSeconds();
+  if (now - monitorCheck_ < kMonitorCheckSeconds) return;
+  monitorCheck_ = now;
+  if (ScreenMonitors(display_) != fittedMonitors_) resized_ = true;
+}
+
+std::vector<Viewport> FrameLoop::WindowViewports() {
   const int width = window_.Width(), height = window_.Height();
-  std::vector<ScreenRect> monitors;
-  if (window_.CoversScreen()) monitors = ScreenMonitors(display_);
+  fittedMonitors_.clear();
+  if (window_.CoversScreen()) fittedMonitors_ = ScreenMonitors(display_);
   const ScreenRect area{window_.Left(), window_.Top(), window_.Left() + width, window_.Top() + height};
-  return MonitorViewports(area, monitors);
+  return MonitorViewports(area, fittedMonitors_);
 }

@@ -2,7 +2,8 @@
 // The frame loop of the Linux program: draws a frame, then waits in one
 // poll for the next frame's deadline, the X connection and the stop signals,
 // so it takes no processor time between frames and answers expose, resize,
-// close and SIGTERM or SIGINT as they come. Ends when the window closes, a
+// close and SIGTERM or SIGINT as they come. On the root window it follows the
+// monitors as they come, go, move and change mode. Ends when the window closes, a
 // stop signal arrives or the frame says so.
 
 #include <X11/Xlib.h>
@@ -33,7 +34,8 @@ class FrameLoop {
 
   bool HandleEvents();  // false when the window closed
   Wake WaitUntil(double deadline);
-  std::vector<Viewport> WindowViewports() const;
+  std::vector<Viewport> WindowViewports();
+  void FollowMonitorChanges();
 
   Display* display_;
   TargetWindow& window_;
@@ -41,4 +43,8 @@ class FrameLoop {
   FrameSchedule schedule_;
   Stopwatch clock_;  // the deadlines' time line, from the loop's making
   bool resized_ = true;
+  // The monitors the viewports were last made for, and when the loop last
+  // asked the server for them (seconds on clock_).
+  std::vector<ScreenRect> fittedMonitors_;
+  double monitorCheck_ = 0.0;
 };

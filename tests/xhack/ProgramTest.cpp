@@ -13,6 +13,7 @@
 #include <sys/wait.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -379,6 +380,47 @@ TEST(DrizzletRoot, DrawsEveryMonitorOfTheRootWindow) {
         return line && line->bright > kMessageBright;
       },
       6.0));
+  ExpectCleanStopOnSigterm(program);
+}
+
+// A screen of 1280 x 1024 with the server's RandR outputs where the
+// arguments say ("DUMMY0 800 600 0 0"), every other one off.
+bool PlaceOutputs(const XServer& server, const std::string& layout) {
+  const std::string command =
+      std::string("python3 ") + DRZ_RANDR_OUTPUTS + " " + server.Name() + " 1280x1024 " + layout;
+  return std::system(command.c_str()) == 0;
+}
+
+// The green share of a monitor of the root at the tests' density (about
+// 0.01); rain left at a monitor's old place reaches its new one only where
+// the two overlap, a fifth of this at most here.
+constexpr double kMonitorRainGreen = 0.005;
+
+// A monitor that moves inside a root window of the same size, then changes
+// mode: the rain follows it each time, although the root's size never
+// changes. Rain left where the monitor was would leave most of it without.
+TEST(DrizzletRoot, FollowsAMonitorThatMovesAndChangesMode) {
+  XServer server = XServer::Xorg(DRZ_CHANGING_MONITORS_CONFIG, DRZ_TEST_OUTPUT "/changing-monitors-xorg");
+  ASSERT_TRUE(server.Started());
+  Display* display = server.Get();
+  const Window root = DefaultRootWindow(display);
+  ASSERT_TRUE(PlaceOutputs(server, "DUMMY0 800 600 0 0"));
+  ChildProcess program(Command({"-root"}), server.Name());
+  const auto rainIn = [&](int left, int top, int right, int bottom) {
+    const std::optional<PixelShare> share = ReadPixels(display, root, left, top, right, bottom, kBackground);
+    return share && share->green > kMonitorRainGreen;
+  };
+  ASSERT_TRUE(WaitFor([&] { return rainIn(0, 0, 800, 600); }, kStartSeconds)) << program.Stderr();
+  struct Place {
+    const char* layout;
+    int left, top, right, bottom;
+  };
+  for (const Place& place : {Place{"DUMMY0 800 600 480 424", 480, 424, 1280, 1024},
+                             Place{"DUMMY0 1024 768 256 256", 256, 256, 1280, 1024}}) {
+    SCOPED_TRACE(place.layout);
+    ASSERT_TRUE(PlaceOutputs(server, place.layout));
+    EXPECT_TRUE(WaitFor([&] { return rainIn(place.left, place.top, place.right, place.bottom); }, 20.0));
+  }
   ExpectCleanStopOnSigterm(program);
 }
 

@@ -140,6 +140,38 @@ TEST_F(CrashRunTest, ASettingsRunShowsTheErrorAtOnceAndLeavesNoLog) {
   EXPECT_FALSE(Exists(CrashFile(L".log"))) << "a log was left although the box was shown";
 }
 
+// A crash into a folder with no room left (full_folder.sh runs this case
+// alone, with the saver copied onto a full file system): whatever could not
+// be written whole is gone, and the next settings run shows no warning
+// without details.
+TEST_F(CrashRunTest, AFullFolderKeepsNoPartOfAFile) {
+  {
+    const Saver saver("/s");
+    ASSERT_TRUE(saver.Started());
+    ASSERT_TRUE(saver.ShowsWindow(20000)) << "the saver did not start";
+    ASSERT_TRUE(saver.StartFaultingThread());
+    ASSERT_TRUE(saver.Ended(20000)) << "the crashed saver did not end";
+  }
+  if (Exists(CrashFile(L".dmp"))) {
+    const MiniDumpSummary dump = ReadMiniDump(CrashFile(L".dmp"));
+    EXPECT_TRUE(dump.signatureOk && dump.hasException) << "a part of a dump was left";
+  }
+  if (Exists(CrashFile(L".log"))) {
+    EXPECT_FALSE(ReadText(CrashFile(L".log")).empty()) << "an empty log was left";
+  }
+  const Saver settings("/c");
+  ASSERT_TRUE(settings.Started());
+  ASSERT_TRUE(settings.ShowsWindow(20000)) << "the Settings dialog did not open";
+  const std::string warning = Narrow(settings.CloseBoxCaptioned(L"Fatal Program Warning", 1000));
+  if (!warning.empty()) {
+    const std::string introduction = "The details of the error are below.";
+    const std::size_t details = warning.find(introduction);
+    ASSERT_NE(details, std::string::npos) << warning;
+    EXPECT_NE(warning.find_first_not_of("\r\n ", details + introduction.size()), std::string::npos)
+        << "the warning has no details";
+  }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {

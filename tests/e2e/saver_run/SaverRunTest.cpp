@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -99,20 +100,23 @@ LRESULT CALLBACK PlainWindowProc(HWND window, UINT message, WPARAM wParam, LPARA
 // switch to.
 class TestWindow {
  public:
-  TestWindow(int width, int height, DWORD exStyle = 0) {
+  // A window of another class and title stands for one a saver left listed.
+  explicit TestWindow(int width, int height, DWORD exStyle = 0, const std::string& className = kClassName,
+                      const char* title = "saver test window")
+      : className_(className) {
     WNDCLASSA windowClass{};
     windowClass.lpfnWndProc = PlainWindowProc;
     windowClass.hInstance = GetModuleHandleA(nullptr);
     windowClass.hbrBackground = static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH));
-    windowClass.lpszClassName = kClassName;
+    windowClass.lpszClassName = className_.c_str();
     RegisterClassA(&windowClass);
-    window_ = CreateWindowExA(exStyle, kClassName, "saver test window", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 100, 80,
-                              width, height, nullptr, nullptr, GetModuleHandleA(nullptr), nullptr);
+    window_ = CreateWindowExA(exStyle, className_.c_str(), title, WS_OVERLAPPEDWINDOW | WS_VISIBLE, 100, 80, width,
+                              height, nullptr, nullptr, GetModuleHandleA(nullptr), nullptr);
     PumpFor(100);
   }
   ~TestWindow() {
     if (IsWindow(window_)) DestroyWindow(window_);
-    UnregisterClassA(kClassName, GetModuleHandleA(nullptr));
+    UnregisterClassA(className_.c_str(), GetModuleHandleA(nullptr));
   }
   TestWindow(const TestWindow&) = delete;
   TestWindow& operator=(const TestWindow&) = delete;
@@ -120,6 +124,7 @@ class TestWindow {
 
  private:
   static constexpr const char* kClassName = "SaverRunTestWindow";
+  std::string className_;
   HWND window_;
 };
 
@@ -167,6 +172,81 @@ TEST(SaverRun, SecondFullScreenStartEndsAndLeavesTheFirst) {
   EXPECT_EQ(GetForegroundWindow(), window);
   ASSERT_TRUE(XInput("key a"));
   ExpectEndsSoon(first);
+}
+
+// Two starts at the same moment: exactly one saver runs, the other ends at
+// once with code 0 and without a window, every time.
+TEST(SaverRun, TwoStartsAtOnceLeaveExactlyOneSaver) {
+  const ScopedSettings settings = PlainRun();
+  constexpr int kTrials = 20;
+  for (int trial = 0; trial < kTrials; ++trial) {
+    SCOPED_TRACE("trial " + std::to_string(trial + 1));
+    SaverProcess first(g_paths.saver, "/s");
+    SaverProcess second(g_paths.saver, "/s");
+    HWND window = nullptr;
+    SaverProcess* runner = nullptr;
+    for (const DWORD start = GetTickCount(); runner == nullptr && GetTickCount() - start < kStartMs; PumpFor(20)) {
+      for (SaverProcess* saver : {&first, &second}) {
+        const std::vector<HWND> windows = saver->Windows();
+        if (runner == nullptr && !windows.empty()) {
+          runner = saver;
+          window = windows.front();
+        }
+      }
+    }
+    ASSERT_NE(runner, nullptr) << "neither start showed a saver";
+    SaverProcess* other = runner == &first ? &second : &first;
+    EXPECT_TRUE(other->WaitForExit(kStartMs)) << "both savers kept running";
+    EXPECT_EQ(other->ExitCode(), 0u);
+    EXPECT_TRUE(other->Windows().empty());
+    ASSERT_TRUE(runner->KeepsRunning(window, 1000)) << "the one saver ended by itself";
+    ASSERT_TRUE(XInput("key a"));
+    ExpectEndsSoon(*runner);
+  }
+}
+
+// A window that looks like a saver's but holds no run (one an ended saver
+// left listed) does not keep a new saver from starting.
+TEST(SaverRun, AListedWindowWithoutARunningSaverDoesNotStopAStart) {
+  const ScopedSettings settings = PlainRun();
+  std::optional<TestWindow> leftOver(std::in_place, 200, 150, 0, SaverClassName(), "Drizzlet");
+  SaverProcess saver(g_paths.saver, "/s");
+  const HWND window = saver.WaitForWindow(kStartMs);
+  ASSERT_NE(window, nullptr) << "the saver ended at once";
+  ASSERT_TRUE(saver.KeepsRunning(window));
+  // Gone before the key, which would otherwise go to it.
+  leftOver.reset();
+  ASSERT_TRUE(XInput("key a"));
+  ExpectEndsSoon(saver);
+}
+
+// A box of the process with one OK button, waiting up to the given time.
+HWND WaitForBox(const SaverProcess& saver, DWORD milliseconds) {
+  for (const DWORD start = GetTickCount(); GetTickCount() - start < milliseconds; PumpFor(50)) {
+    const HWND window = FindVisibleWindowOf(saver.ProcessId());
+    char className[16] = {};
+    if (window) GetClassNameA(window, className, sizeof className);
+    if (std::string(className) == "#32770") return window;
+  }
+  return nullptr;
+}
+
+// A display mode the display cannot show: the saver says so in two boxes
+// that each close on Escape, as any box with one OK button does, and ends.
+TEST(SaverRun, TheDisplayModeWarningsCloseOnEscape) {
+  const ScopedSettings settings{{"useDisplayMode", 1},    {"modeWidth", 1234}, {"modeHeight", 567},
+                                {"modeBitsPerPixel", 32}, {"fadeOnOpen", 0},   {"escapeOnly", 0}};
+  SaverProcess saver(g_paths.saver, "/s");
+  for (int box = 0; box < 2; ++box) {
+    SCOPED_TRACE("box " + std::to_string(box + 1));
+    const HWND shown = WaitForBox(saver, kStartMs);
+    ASSERT_NE(shown, nullptr);
+    PumpFor(200);
+    ASSERT_TRUE(XInput("key Escape"));
+    for (const DWORD start = GetTickCount(); IsWindow(shown) && GetTickCount() - start < kExitMs;) PumpFor(50);
+    ASSERT_FALSE(IsWindow(shown)) << "Escape left the box open";
+  }
+  ExpectEndsSoon(saver);
 }
 
 // The preview is a child filling this program's window; keys and clicks do

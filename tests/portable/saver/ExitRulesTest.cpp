@@ -44,6 +44,19 @@ TEST(ExitRules, PastTheToleranceEveryChangeEndsAgain) {
   EXPECT_FALSE(rules.CountMouseMove({1, 7}));  // still the same position
 }
 
+// A window moved under a still cursor (the desktop's monitors changed) sees
+// the cursor at a new client position: that one is a new starting point, and
+// only real movement from there counts, once past the tolerance as before.
+TEST(ExitRules, APositionAfterTheWindowMovedIsANewStart) {
+  ExitRules rules;
+  for (std::int32_t i = 0; i < kToleratedMouseMoves; ++i) rules.CountMouseMove({i, 0});
+  rules.ForgetMousePosition();
+  EXPECT_FALSE(rules.CountMouseMove({900, 400}));
+  EXPECT_EQ(rules.mouseMoves, kToleratedMouseMoves);
+  EXPECT_FALSE(rules.CountMouseMove({900, 400}));
+  EXPECT_TRUE(rules.CountMouseMove({901, 400}));
+}
+
 struct PositionCase {
   const char* name;
   std::uint32_t param;
