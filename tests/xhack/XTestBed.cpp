@@ -22,6 +22,8 @@ namespace {
 
 constexpr double kServerStartSeconds = 60.0;
 
+int IgnoreXError(Display*, XErrorEvent*) { return 0; }
+
 double Now() { return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count(); }
 
 std::vector<char*> Pointers(std::vector<std::string>& texts) {
@@ -144,8 +146,15 @@ std::string ChildProcess::Stderr() {
 
 std::optional<PixelShare> ReadPixels(Display* display, Window window, int left, int top, int right, int bottom,
                                      unsigned long rgb) {
+  // A window found by its property may not be viewable yet, or be gone
+  // already; reading it then fails with BadMatch or BadWindow, which means
+  // no picture yet rather than the end of the test program.
+  XSync(display, False);
+  const XErrorHandler previous = XSetErrorHandler(IgnoreXError);
   XImage* image = XGetImage(display, window, left, top, static_cast<unsigned>(right - left),
                             static_cast<unsigned>(bottom - top), AllPlanes, ZPixmap);
+  XSync(display, False);
+  XSetErrorHandler(previous);
   if (image == nullptr) return std::nullopt;
   PixelShare share;
   const int r0 = static_cast<int>((rgb >> 16) & 0xFF), g0 = static_cast<int>((rgb >> 8) & 0xFF),
