@@ -235,7 +235,8 @@ def solid_shapes(image):
     the share of the picture inside shapes 7 pixels or more across, and the
     share of lit pixels inside pure-white shapes 5 pixels or more across.
     Untextured 3D glyphs in white are pure-white solids; textured ones take
-    the reflection picture's shading and are hardly ever pure white."""
+    the reflection picture's shading and are pure white only where its
+    brightest parts show."""
     w, h, px = image.width, image.height, image.pixels
     lum = [px[i] + px[i + 1] + px[i + 2] for i in range(0, len(px), 3)]
     lit = inside = white = 0
@@ -327,10 +328,13 @@ def run_cases(bed, wanted, checks):
 
     white = [dword(BASE, WHITE), dword(HIGHLIGHT, WHITE), dword(BACKGROUND, BLACK), dword(SPARKS, 0)]
     if case("enabled") or case("mirrory"):
-        # How many large 3D glyphs a picture holds is up to chance, so each
-        # mode is judged on three pictures taken a second and a half apart.
+        # How many large 3D glyphs a picture holds is up to chance, and a
+        # reflective glyph close to the camera can show a pure-white patch of
+        # the reflection picture, so each mode is judged on six pictures taken
+        # a second and a half apart. Over three, about one run in a hundred
+        # failed on a correct program.
         def solid_shapes_over_time(name, values):
-            images, _ = bed.run(name, values, [9.0, 10.5, 12.0])
+            images, _ = bed.run(name, values, [9.0 + 1.5 * shot for shot in range(6)])
             print("%-14s %s" % (name, fmt(images[0].stats())))
             shares = [solid_shapes(image) for image in images]
             return (sum(inside for inside, _ in shares) / len(shares),
@@ -342,7 +346,7 @@ def run_cases(bed, wanted, checks):
               % (plain_inside, plain_white, mirror_inside, mirror_white))
         checks.expect(plain_white > 0.002, "enabled: 3D glyphs drawn solid in their own (white) colour")
         checks.expect(mirror_inside > 0.0005, "mirrory: solid 3D glyphs on screen")
-        checks.expect(mirror_white < plain_white / 3,
+        checks.expect(mirror_white < plain_white / 2,
                       "mirrory: the 3D glyphs carry the reflection picture instead of their flat colour")
 
     for name, charset in (("invaders", 8), ("binary", 2), ("numeric", 4)):
