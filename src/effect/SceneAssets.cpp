@@ -13,9 +13,9 @@ constexpr float kSparkHalf = 20.0f;  // spark quad: 40 x 40
 constexpr float kGlyphHalf = 5.0f;   // flat glyph quad: 10 x 10
 constexpr AtlasCellRect kWholeTexture = {0, 1, 0, 1};
 // The fringe a quad's cut may drop, as texel alpha of 255: at most an eighth
-// opaque around a glyph, whose strokes are seen as its edge; at most 8 (a
-// sixtieth of the spark's half opacity) around the soft glow, whose fall to
-// nothing would show a square edge.
+// opaque around a glyph, whose strokes are what the eye takes for its edge;
+// at most 8 around the soft glow of a spark (4 of 255 at the spark's half
+// opacity), where a larger step would show the sprite's square edge.
 constexpr std::uint8_t kFaintestGlyphAlpha = 32, kFaintestSparkAlpha = 8;
 
 // Room for one quad with texture coordinates.
