@@ -30,7 +30,7 @@ GlyphQuad FullQuad(float half, const AtlasCellRect& cell) {
   return {-half, half, -half, half, cell.u0, cell.u1, cell.vBottom, cell.vTop};
 }
 
-GlyphQuad ShownQuad(const Texture& texture, float half, const AtlasCellRect& cell) {
+GlyphQuad ShownQuad(const Texture& texture, float half, const AtlasCellRect& cell, std::uint8_t faintest) {
   const GlyphQuad full = FullQuad(half, cell);
   if (!texture.HasPixels() || texture.Channels() != kAlphaChannels || texture.Width() <= 0 ||
       texture.Height() <= 0) {
@@ -48,7 +48,7 @@ GlyphQuad ShownQuad(const Texture& texture, float half, const AtlasCellRect& cel
        ++y) {
     for (auto x = static_cast<std::int64_t>(std::floor(left - kReach));
          x <= static_cast<std::int64_t>(right + kReach); ++x) {
-      if (AlphaAt(texture, x, y) == 0) continue;
+      if (AlphaAt(texture, x, y) <= faintest) continue;
       x0 = std::min(x0, static_cast<double>(x) + 0.5 - kReach);
       x1 = std::max(x1, static_cast<double>(x) + 0.5 + kReach);
       y0 = std::min(y0, static_cast<double>(y) + 0.5 - kReach);

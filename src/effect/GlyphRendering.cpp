@@ -6,9 +6,9 @@
 // meshes rely on back-face culling. Flat glyphs between two sparks are sent
 // as one batch of eye-space quads, which draws the same picture as one quad
 // per glyph with far fewer GL calls. Glyph and spark quads are cut to the
-// part of their texture that shows, and fragments of alpha 0 are dropped
-// by the alpha test before blending: either way those fragments would have
-// left their pixels as they were.
+// part of their texture that shows more than a faint fringe (SceneAssets),
+// and fragments of alpha 0 are dropped by the alpha test before blending:
+// those would have left their pixels as they were.
 #include "assets/OpenGL.h"
 
 #include "effect/GlyphRainScene.h"

@@ -12,6 +12,11 @@ constexpr float kNearPlane = 1.0f, kFarPlane = 2500.0f;
 constexpr float kSparkHalf = 20.0f;  // spark quad: 40 x 40
 constexpr float kGlyphHalf = 5.0f;   // flat glyph quad: 10 x 10
 constexpr AtlasCellRect kWholeTexture = {0, 1, 0, 1};
+// The fringe a quad's cut may drop, as texel alpha of 255: at most an eighth
+// opaque around a glyph, whose strokes are what the eye takes for its edge;
+// at most 8 around the soft glow of a spark (4 of 255 at the spark's half
+// opacity), where a larger step would show the sprite's square edge.
+constexpr std::uint8_t kFaintestGlyphAlpha = 32, kFaintestSparkAlpha = 8;
 
 // Room for one quad with texture coordinates.
 bool AllocateQuad(Mesh& quad) {
@@ -84,9 +89,9 @@ void SceneAssets::PrepareContext(const ColorVectors& colors) {
     render.BindTexture(t);
   }
   // From the pixels as uploaded: an upload may have rescaled them.
-  SetQuad(sparkQuad, ShownQuad(spark, kSparkHalf, kWholeTexture));
+  SetQuad(sparkQuad, ShownQuad(spark, kSparkHalf, kWholeTexture, kFaintestSparkAlpha));
   for (std::int32_t s = 0; s < kAtlasCells; ++s) {
-    glyphQuads_[static_cast<std::size_t>(s)] = ShownQuad(glyphAtlas, kGlyphHalf, AtlasCell(s));
+    glyphQuads_[static_cast<std::size_t>(s)] = ShownQuad(glyphAtlas, kGlyphHalf, AtlasCell(s), kFaintestGlyphAlpha);
   }
 }
 

@@ -8,6 +8,7 @@
 #include "COMMON/EncodedText.h"
 #include "assets/FontText.h"
 #include "effect/GlyphRainScene.h"
+#include "effect/NoiseDots.h"
 
 namespace {
 constexpr float kFadeOpacity = 0.2f;    // share of the way toward the background per picture
@@ -59,15 +60,16 @@ void GlyphRainScene::DrawFadeQuad() {
 
 // Point size and colour are set by the caller. The dots go to OpenGL as one
 // array when there is room for it, otherwise one vertex at a time; the same
-// dots either way.
+// dots either way. Every dot is placed, the shown ones are drawn.
 void GlyphRainScene::DrawNoise(float density) {
   render_.BeginOverlay(static_cast<float>(width_), static_cast<float>(height_));
   render_.LoadIdentity();
   for (GLenum cap : kPlainDrawingOff) render_.SetCapability(cap, false);
-  const auto dots = static_cast<std::int32_t>(static_cast<float>(width_) * static_cast<float>(height_) * density);
-  const bool asArray = dots > 0 && (noisePoints_.Length() >= 2 * dots || noisePoints_.Resize(2 * dots));
+  const NoiseDotCount dots = NoiseDotsFor(width_, height_, density);
+  const std::int32_t placed = dots.placed;
+  const bool asArray = placed > 0 && (noisePoints_.Length() >= 2 * placed || noisePoints_.Resize(2 * placed));
   if (asArray) {
-    for (std::int32_t i = 0; i < dots; ++i) {
+    for (std::int32_t i = 0; i < placed; ++i) {
       noisePoints_[2 * i + 1] = static_cast<float>(random_.RandomInt(0, height_));
       noisePoints_[2 * i] = static_cast<float>(random_.RandomInt(0, width_));
     }
@@ -76,13 +78,13 @@ void GlyphRainScene::DrawNoise(float density) {
     render_.SetClientArray(GL_NORMAL_ARRAY, false);
     render_.SetClientArray(GL_COLOR_ARRAY, false);
     render_.SetArrayPointer(GL_VERTEX_ARRAY, 2, noisePoints_.Data());
-    glDrawArrays(GL_POINTS, 0, dots);
+    glDrawArrays(GL_POINTS, 0, dots.shown);
   } else {
     glBegin(GL_POINTS);
-    for (std::int32_t i = 0; i < dots; ++i) {
+    for (std::int32_t i = 0; i < placed; ++i) {
       const auto y = static_cast<float>(random_.RandomInt(0, height_));
       const auto x = static_cast<float>(random_.RandomInt(0, width_));
-      glVertex2f(x, y);
+      if (i < dots.shown) glVertex2f(x, y);
     }
     glEnd();
   }

@@ -85,6 +85,34 @@ TEST(GlyphQuad, ShownQuadKeepsWhatCanShow) {
   }
 }
 
+// A faint fringe around one opaque texel: with a threshold at or above the
+// fringe's alpha the cut is that of the opaque texel alone; below it, the
+// fringe counts and widens the quad.
+TEST(GlyphQuad, ShownQuadDropsAFringeNoMoreOpaqueThanTheFaintest) {
+  constexpr std::uint8_t kFringe = 20;
+  std::vector<std::uint8_t> pixels(static_cast<std::size_t>(kSize * kSize * 4), 0);
+  const auto alphaAt = [&](int x, int y) -> std::uint8_t& {
+    return pixels[static_cast<std::size_t>((y * kSize + x) * 4 + 3)];
+  };
+  for (int y = 3; y <= 5; ++y) {
+    for (int x = 7; x <= 9; ++x) alphaAt(x, y) = kFringe;
+  }
+  alphaAt(8, 4) = 255;
+  Texture texture;
+  texture.SetImage(kSize, kSize, 4, pixels.data());
+  struct Case {
+    std::uint8_t faintest;
+    float left, right;  // texel edges the quad reaches
+  };
+  const Case cases[] = {{0, 6.0f, 11.0f}, {kFringe - 1, 6.0f, 11.0f}, {kFringe, 7.0f, 10.0f}, {254, 7.0f, 10.0f}};
+  for (const Case& c : cases) {
+    const GlyphQuad q = ShownQuad(texture, kHalf, kWhole, c.faintest);
+    EXPECT_NEAR(q.x0, -kHalf + Units(c.left / kSize), 1e-5) << int{c.faintest};
+    EXPECT_NEAR(q.x1, -kHalf + Units(c.right / kSize), 1e-5) << int{c.faintest};
+    EXPECT_NEAR(q.u0, c.left / kSize, 1e-6) << int{c.faintest};
+  }
+}
+
 TEST(GlyphQuad, TextureWithoutPixelsGivesTheFullQuad) {
   const Texture none;
   const GlyphQuad q = ShownQuad(none, kHalf, kWhole);
