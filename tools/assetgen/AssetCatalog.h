@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "StoredForms.h"
 #include "assets/glyphs/Image.h"
 #include "assets/glyphs/MeshData.h"
-#include "StoredForms.h"
 
 struct GeneratedAsset {
   std::string resourceName;      // name of the embedded resource

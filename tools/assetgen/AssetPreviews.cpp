@@ -4,9 +4,9 @@
 #include <cmath>
 #include <limits>
 
-#include "assets/glyphs/FontFace.h"
 #include "FontFiles.h"
 #include "PngFile.h"
+#include "assets/glyphs/FontFace.h"
 #include "assets/glyphs/Rasterise.h"
 
 namespace {

@@ -2,8 +2,8 @@
 #include <array>
 #include <string_view>
 
-#include "assets/glyphs/GlyphAtlas.h"
 #include "PictureArt.h"
+#include "assets/glyphs/GlyphAtlas.h"
 
 namespace {
 

@@ -10,10 +10,10 @@
 
 #include <vector>
 
+#include "assets/FontAtlasTable.h"
 #include "assets/glyphs/FontFace.h"
 #include "assets/glyphs/GlyphShape.h"
 #include "assets/glyphs/Image.h"
-#include "assets/FontAtlasTable.h"
 
 inline constexpr int kAtlasColumns = kFontAtlasColumns;
 inline constexpr int kAtlasRows = kFontAtlasRows;

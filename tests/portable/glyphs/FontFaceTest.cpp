@@ -22,8 +22,7 @@ DRZ_PRINT_CASE_BY_NAME(OpenCase)
 
 const OpenCase kOpenCases[] = {
     {"file", [] { return std::make_unique<FontFace>(kLatinFont); }, true, true},
-    {"file, second face of a single-face file", [] { return std::make_unique<FontFace>(kLatinFont, 1); }, false,
-     false},
+    {"file, second face of a single-face file", [] { return std::make_unique<FontFace>(kLatinFont, 1); }, false, false},
     {"file, negative face number", [] { return std::make_unique<FontFace>(kLatinFont, -1); }, false, false},
     {"missing file", [] { return std::make_unique<FontFace>(FontPath("no/such/font.ttf")); }, false, false},
     {"memory", [] { return std::make_unique<FontFace>(FileBytes(kLatinFont), 0); }, true, true},
