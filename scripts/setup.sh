@@ -15,11 +15,11 @@ native_packages=(
   libx11-dev libgl1-mesa-dri libglx-mesa0 xvfb
   fonts-dejavu-core fonts-courier-prime fonts-sawarabi-gothic fonts-dseg fonts-klaudia-berenika
 )
-# The Linux program and its tests: X11 and GLX headers, Mesa's GLX and
-# software driver, Debian's XScreenSaver, lintian for the package, perf for
-# profiling.
+# The Linux program and its tests: X11, GLX and fontconfig headers, Mesa's
+# GLX and software driver, Debian's XScreenSaver, lintian for the package,
+# perf for profiling.
 linux_packages=(
-  libx11-dev libxinerama-dev libgl1-mesa-dri libglx-mesa0 mesa-utils
+  libx11-dev libxinerama-dev libfontconfig-dev libgl1-mesa-dri libglx-mesa0 mesa-utils
   xscreensaver xscreensaver-data lintian linux-perf
 )
 cross_packages=(

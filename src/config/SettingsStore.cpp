@@ -6,6 +6,7 @@
 
 #include "COMMON/EncodedText.h"
 #include "COMMON/RegistryKey.h"
+#include "COMMON/Utf16Text.h"
 #include "config/ValueName.h"
 
 namespace {
@@ -49,32 +50,6 @@ std::wstring WideName(int group, int index) {
   return std::wstring(name.begin(), name.end());
 }
 
-// The UTF-16 of valid UTF-8; nothing for anything else.
-std::optional<std::wstring> WideOfUtf8(const char* text) {
-  if (*text == '\0') return std::wstring();
-  const int units = MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, text, -1, nullptr, 0);
-  if (units <= 0) return std::nullopt;
-  std::wstring wide(static_cast<std::size_t>(units), L'\0');
-  if (MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, text, -1, wide.data(), units) != units) return std::nullopt;
-  wide.pop_back();  // the terminator
-  return wide;
-}
-
-// The UTF-8 of valid UTF-16 (no lone surrogate, no NUL); nothing for anything else.
-std::optional<std::string> Utf8OfWide(const std::wstring& wide) {
-  if (wide.empty()) return std::string();
-  if (wide.find(L'\0') != std::wstring::npos) return std::nullopt;
-  const int length = static_cast<int>(wide.size());
-  const int bytes =
-      WideCharToMultiByte(CP_UTF8, WC_ERR_INVALID_CHARS, wide.data(), length, nullptr, 0, nullptr, nullptr);
-  if (bytes <= 0) return std::nullopt;
-  std::string text(static_cast<std::size_t>(bytes), '\0');
-  if (WideCharToMultiByte(CP_UTF8, WC_ERR_INVALID_CHARS, wide.data(), length, text.data(), bytes, nullptr, nullptr) !=
-      bytes)
-    return std::nullopt;
-  return text;
-}
-
 // The stored UTF-16 text of a REG_SZ value, without its terminator. Unfit:
 // another type, an odd size, or more than maxUnits units.
 enum class WideRead { Missing, Unfit, Read };
@@ -100,7 +75,7 @@ bool ExchangeWideText(bool save, HKEY key, int group, int index, char* text, int
   if (capacity <= 0) return false;
   const std::wstring name = WideName(group, index);
   if (save) {
-    const std::optional<std::wstring> wide = WideOfUtf8(text);
+    const std::optional<std::wstring> wide = Utf16OfUtf8(text);
     const std::wstring stored = wide.value_or(std::wstring());
     const auto bytes = static_cast<DWORD>((stored.size() + 1) * sizeof(wchar_t));
     return RegSetValueExW(key, name.c_str(), 0, REG_SZ, reinterpret_cast<const BYTE*>(stored.c_str()), bytes) ==
@@ -112,7 +87,9 @@ bool ExchangeWideText(bool save, HKEY key, int group, int index, char* text, int
   std::wstring wide;
   const WideRead read = ReadWideValue(key, name, maxUnits, wide);
   if (read == WideRead::Missing) return false;
-  const std::optional<std::string> utf8 = read == WideRead::Read ? Utf8OfWide(wide) : std::nullopt;
+  // A NUL would end the text early in memory.
+  const bool whole = read == WideRead::Read && wide.find(L'\0') == std::wstring::npos;
+  const std::optional<std::string> utf8 = whole ? Utf8OfUtf16(wide) : std::nullopt;
   if (!utf8 || utf8->size() > maxUnits) {
     text[0] = '\0';
     return false;

@@ -14,6 +14,7 @@
 #include "effect/RainRun.h"
 #include "saver/MonitorViewports.h"
 #include "saver/Stopwatch.h"
+#include "xhack/FontconfigGlyphSource.h"
 #include "xhack/ModuleCommandLine.h"
 
 class RainPicture {
@@ -28,6 +29,10 @@ class RainPicture {
   // Loads the art, builds the scene and prepares the current context. A
   // one-line reason when that fails.
   std::string Start();
+  // After Start: one line for each thing the custom character set could not
+  // show (it then shows the Matrix1 glyphs), none when it shows or another
+  // set runs.
+  std::vector<std::string> ArtWarnings() const;
 
   // The viewports of the window now.
   void Fit(const std::vector<Viewport>& viewports);
@@ -56,6 +61,8 @@ class RainPicture {
   const std::uint32_t seed_;  // kClockSeed: from the clock
   ColorVectors colors_{};
   LinkedAssetSource source_;
+  FontconfigGlyphSource glyphSource_;
   RainRun run_;
+  const EffectOptions& effect_;  // the command line's, which the run reads too
   bool prepared_ = false;
 };

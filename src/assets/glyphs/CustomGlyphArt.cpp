@@ -28,7 +28,7 @@ bool IsBlank(char32_t c) {
 
 const char* CustomArtErrorText(CustomArtError error) {
   switch (error) {
-    case CustomArtError::None: return "";
+    case CustomArtError::NoError: return "";
     case CustomArtError::TextNotUtf8: return "The characters are not valid text.";
     case CustomArtError::NoCharacters: return "There are no characters to draw.";
     case CustomArtError::FontNotFound: return "The font is not installed.";

@@ -36,7 +36,7 @@ inline constexpr int kCustomAtlasSize = 512;  // pixels on each side, as the bui
 inline constexpr std::uint32_t kMinPictureCellSide = 4;
 
 enum class CustomArtError {
-  None,
+  NoError,
   TextNotUtf8,        // the characters are not valid text
   NoCharacters,       // nothing but blanks, or nothing at all
   FontNotFound,       // no font of that name is installed (the platform's search)
@@ -50,17 +50,17 @@ enum class CustomArtError {
   OutOfMemory,
 };
 
-// A sentence for the user, for every error (empty for None).
+// A sentence for the user, for every error (empty for NoError).
 const char* CustomArtErrorText(CustomArtError error);
 
 struct CustomGlyphArt {
-  CustomArtError error = CustomArtError::None;
+  CustomArtError error = CustomArtError::NoError;
   Image atlas;                   // RGBA, kCustomAtlasSize square, top row first; alpha = brightness
   std::vector<MeshData> meshes;  // characters: mesh i shows the character of cell usableCells[i]; pictures: none
   std::vector<int> usableCells;  // the cells that show a glyph, ascending
   std::u32string missing;        // characters the font has no outline for, in the order typed
 
-  bool Usable() const { return error == CustomArtError::None; }
+  bool Usable() const { return error == CustomArtError::NoError; }
   // Nothing but the error.
   static CustomGlyphArt Refused(CustomArtError why) {
     CustomGlyphArt art;

@@ -59,12 +59,12 @@ struct CharacterCase {
 DRZ_PRINT_CASE_BY_NAME(CharacterCase)
 
 const CharacterCase kCharacterCases[] = {
-    {"latin letters and digits", kLatinFont, "ABC xyz 0123", CustomArtError::None, 10, U""},
-    {"greek and cyrillic", kLatinFont, "ΑΒΓΔЖЯϢ", CustomArtError::None, 7, U""},
-    {"hebrew and arabic", kLatinFont, "אבג ابت", CustomArtError::None, 6, U""},
-    {"kana and kanji", kCjkFont, "アイウ字雨", CustomArtError::None, 5, U""},
-    {"repeats and blanks dropped", kLatinFont, "AAB\tA \u3000B\u00A0C\n", CustomArtError::None, 3, U""},
-    {"characters the font lacks left out", kLatinFont, "Aア字B", CustomArtError::None, 2, U"ア字"},
+    {"latin letters and digits", kLatinFont, "ABC xyz 0123", CustomArtError::NoError, 10, U""},
+    {"greek and cyrillic", kLatinFont, "ΑΒΓΔЖЯϢ", CustomArtError::NoError, 7, U""},
+    {"hebrew and arabic", kLatinFont, "אבג ابت", CustomArtError::NoError, 6, U""},
+    {"kana and kanji", kCjkFont, "アイウ字雨", CustomArtError::NoError, 5, U""},
+    {"repeats and blanks dropped", kLatinFont, "AAB\tA \u3000B\u00A0C\n", CustomArtError::NoError, 3, U""},
+    {"characters the font lacks left out", kLatinFont, "Aア字B", CustomArtError::NoError, 2, U"ア字"},
     {"none of the characters in the font", kLatinFont, "アイ", CustomArtError::NoCharacterInFont, 0, U"アイ"},
     {"only blanks", kLatinFont, " \t \u3000", CustomArtError::NoCharacters, 0, U""},
     {"nothing typed", kLatinFont, "", CustomArtError::NoCharacters, 0, U""},
@@ -79,7 +79,7 @@ TEST_P(CharacterArt, FillsTheFirstCellsWithTheCharactersTheFontDraws) {
   const CharacterCase& c = GetParam();
   const CustomGlyphArt art = BuildCharacterArt(c.typed, c.font.empty() ? BitmapOnlyFont() : FileBytes(c.font), 0);
   EXPECT_EQ(art.error, c.error) << CustomArtErrorText(art.error);
-  EXPECT_EQ(art.Usable(), c.error == CustomArtError::None);
+  EXPECT_EQ(art.Usable(), c.error == CustomArtError::NoError);
   EXPECT_EQ(art.missing, c.missing);
   EXPECT_EQ(art.usableCells, FirstCells(c.cells));
   if (!art.Usable()) {
@@ -189,19 +189,19 @@ struct PictureCase {
 DRZ_PRINT_CASE_BY_NAME(PictureCase)
 
 const PictureCase kPictureCases[] = {
-    {"bmp", [] { return WriteBmp(GlyphSheet(120, 96, false), BmpForm::Bits24); }, CustomArtError::None},
-    {"bmp 1 bit", [] { return WriteBmp(GlyphSheet(120, 96, false), BmpForm::Bits1); }, CustomArtError::None},
-    {"tga", [] { return WriteTga(GlyphSheet(120, 96, false), TgaForm::True24Rle); }, CustomArtError::None},
-    {"tga alpha", [] { return WriteTga(GlyphSheet(120, 96, true), TgaForm::True32); }, CustomArtError::None},
-    {"pcx", [] { return WritePcx(GlyphSheet(120, 96, false), PcxForm::Planes24); }, CustomArtError::None},
-    {"psd", [] { return WritePsd(GlyphSheet(120, 96, false), PsdForm::RgbRle); }, CustomArtError::None},
-    {"psd alpha", [] { return WritePsd(GlyphSheet(120, 96, true), PsdForm::RgbaRle); }, CustomArtError::None},
-    {"png", [] { return WritePng(GlyphSheet(120, 96, false)); }, CustomArtError::None},
-    {"png alpha", [] { return WritePng(GlyphSheet(120, 96, true)); }, CustomArtError::None},
-    {"jpeg", [] { return WriteJpeg(GlyphSheet(240, 192, false)); }, CustomArtError::None},
-    {"large sheet", [] { return WritePng(GlyphSheet(1200, 800, false)); }, CustomArtError::None},
-    {"cells of fractional pixels", [] { return WritePng(GlyphSheet(100, 70, false)); }, CustomArtError::None},
-    {"smallest cells", [] { return WritePng(GlyphSheet(48, 32, false)); }, CustomArtError::None},
+    {"bmp", [] { return WriteBmp(GlyphSheet(120, 96, false), BmpForm::Bits24); }, CustomArtError::NoError},
+    {"bmp 1 bit", [] { return WriteBmp(GlyphSheet(120, 96, false), BmpForm::Bits1); }, CustomArtError::NoError},
+    {"tga", [] { return WriteTga(GlyphSheet(120, 96, false), TgaForm::True24Rle); }, CustomArtError::NoError},
+    {"tga alpha", [] { return WriteTga(GlyphSheet(120, 96, true), TgaForm::True32); }, CustomArtError::NoError},
+    {"pcx", [] { return WritePcx(GlyphSheet(120, 96, false), PcxForm::Planes24); }, CustomArtError::NoError},
+    {"psd", [] { return WritePsd(GlyphSheet(120, 96, false), PsdForm::RgbRle); }, CustomArtError::NoError},
+    {"psd alpha", [] { return WritePsd(GlyphSheet(120, 96, true), PsdForm::RgbaRle); }, CustomArtError::NoError},
+    {"png", [] { return WritePng(GlyphSheet(120, 96, false)); }, CustomArtError::NoError},
+    {"png alpha", [] { return WritePng(GlyphSheet(120, 96, true)); }, CustomArtError::NoError},
+    {"jpeg", [] { return WriteJpeg(GlyphSheet(240, 192, false)); }, CustomArtError::NoError},
+    {"large sheet", [] { return WritePng(GlyphSheet(1200, 800, false)); }, CustomArtError::NoError},
+    {"cells of fractional pixels", [] { return WritePng(GlyphSheet(100, 70, false)); }, CustomArtError::NoError},
+    {"smallest cells", [] { return WritePng(GlyphSheet(48, 32, false)); }, CustomArtError::NoError},
     {"cells too narrow", [] { return WritePng(GlyphSheet(47, 96, false)); }, CustomArtError::PictureTooSmall},
     {"cells too low", [] { return WritePng(GlyphSheet(120, 31, false)); }, CustomArtError::PictureTooSmall},
     {"nothing drawn",
