@@ -41,12 +41,12 @@ constexpr SaverFlag kFlags[] = {
     {"message2", FlagKind::Text, E, &EffectRow(offsetof(EO, messageLine2))},
     {"glyphs-from", FlagKind::Choice, E, &EffectRow(offsetof(EO, customSource)), kGlyphsFromWords},
     {"characters", FlagKind::Text, E, &EffectRow(offsetof(EO, customCharacters))},
-    {"font", FlagKind::Text, E, &EffectRow(offsetof(EO, customFontFace))},
+    {"font", FlagKind::Text, E, &EffectRow(offsetof(EO, customFontFace)), nullptr, true, nullptr, "PATTERN"},
     // The -font pattern says weight and slant too (":bold:italic"), so the
     // settings pane leaves these out.
     {"font-weight", FlagKind::Integer, E, &EffectRow(offsetof(EO, customFontWeight)), nullptr, false},
     {"italic", FlagKind::Switch, E, &EffectRow(offsetof(EO, customFontItalic)), nullptr, false},
-    {"glyph-picture", FlagKind::Text, E, &EffectRow(offsetof(EO, customPicture))},
+    {"glyph-picture", FlagKind::Text, E, &EffectRow(offsetof(EO, customPicture)), nullptr, true, nullptr, "FILE"},
     {"fps", FlagKind::Switch, R, &RunRow(offsetof(RO, showFrameRate))},
     {"clock", FlagKind::Switch, R, &RunRow(offsetof(RO, showDateTime))},
     {"frame-rate", FlagKind::Integer, R, &RunRow(offsetof(RO, frameRate))},
