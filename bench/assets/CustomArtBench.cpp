@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "assets/glyphs/CustomGlyphArt.h"
+#include "support/GlyphSheet.h"
 #include "support/PictureWriters.h"
 
 namespace {
@@ -51,14 +52,7 @@ void CharactersKana96(benchmark::State& state) {
 
 // A sheet of 12 x 8 cells of 160 x 135 pixels, every cell with a glyph.
 void Picture1920x1080(benchmark::State& state) {
-  DecodedPicture sheet;
-  sheet.width = 1920;
-  sheet.height = 1080;
-  sheet.bgra.assign(std::size_t{1920} * 1080 * 4, 0xFF);
-  for (std::uint32_t y = 0; y < 1080; ++y)
-    for (std::uint32_t x = 0; x < 1920; ++x)
-      if ((x % 160) < 40 || (y % 135) < 30) sheet.Pixel(x, y)[0] = sheet.Pixel(x, y)[1] = sheet.Pixel(x, y)[2] = 0;
-  const Bytes png = WritePng(sheet);
+  const Bytes png = WritePng(GlyphSheet(1920, 1080, EveryGlyphCell()));
   for (auto _ : state) {
     const CustomGlyphArt art = BuildPictureArt(png.data(), png.size());
     if (art.usableCells.size() != 96) {

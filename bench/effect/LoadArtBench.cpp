@@ -12,24 +12,12 @@
 #include <string>
 
 #include "effect/RainRun.h"
-#include "saver/ClockSource.h"
+#include "support/FakeClock.h"
+#include "support/GlyphSheet.h"
 #include "support/LinkedArt.h"
 #include "support/PictureWriters.h"
 
 namespace {
-
-class StillClock final : public ClockSource {
- public:
-  bool QueryFrequency(std::int64_t& countsPerSecond) const override {
-    countsPerSecond = 1000;
-    return true;
-  }
-  bool QueryCounter(std::int64_t& count) const override {
-    count = 0;
-    return true;
-  }
-  std::uint32_t TickCount() const override { return 0; }
-};
 
 std::vector<std::uint8_t> ReadFile(const char* path) {
   std::ifstream in(path, std::ios::binary);
@@ -52,18 +40,6 @@ class HeldGlyphSource final : public CustomGlyphSource {
   std::vector<std::uint8_t> picture;
 };
 
-// A sheet of 1920 x 1080 pixels, a block in every cell.
-std::vector<std::uint8_t> SheetPicture() {
-  DecodedPicture sheet;
-  sheet.width = 1920;
-  sheet.height = 1080;
-  sheet.bgra.assign(std::size_t{1920} * 1080 * 4, 0xFF);
-  for (std::uint32_t y = 0; y < 1080; ++y)
-    for (std::uint32_t x = 0; x < 1920; ++x)
-      if ((x % 160) < 40 || (y % 135) < 30) std::fill_n(sheet.Pixel(x, y), 3, 0);
-  return WritePng(sheet);
-}
-
 void LoadArt(benchmark::State& state, std::int32_t characterSet, const char* characters, const char* font,
              bool picture) {
   EffectOptions options;
@@ -73,9 +49,9 @@ void LoadArt(benchmark::State& state, std::int32_t characterSet, const char* cha
   std::snprintf(options.customPicture, sizeof options.customPicture, "%s", "sheet.png");
   HeldGlyphSource source;
   if (font != nullptr) source.font = ReadFile(font);
-  if (picture) source.picture = SheetPicture();
+  if (picture) source.picture = WritePng(GlyphSheet(1920, 1080, EveryGlyphCell()));
   const ColorVectors colors{};
-  const StillClock clock;
+  const FakeClock clock;  // never moves: the overlays' clocks are not what is measured
   const LinkedArt art;
   for (auto _ : state) {
     RainRun run(options, colors, clock, art.Source(), source);

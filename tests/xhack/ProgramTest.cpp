@@ -21,6 +21,7 @@
 
 #include "XTestBed.h"
 #include "support/CaseName.h"
+#include "support/GlyphSheet.h"
 #include "support/PictureWriters.h"
 
 namespace {
@@ -236,17 +237,10 @@ TEST(DrizzletKeysElsewhere, QInAGivenWindowLeavesTheProgramRunning) {
   ExpectCleanStopOnSigterm(program);
 }
 
-// A picture of 12 x 8 glyph cells, each with a white block, written once.
+// A picture of 12 x 8 glyph cells, each with a white block.
 std::string GlyphSheetFile() {
   const std::string path = DRZ_TEST_OUTPUT "/glyph-sheet.png";
-  DecodedPicture sheet;
-  sheet.width = 240;
-  sheet.height = 192;
-  sheet.bgra.assign(std::size_t{240} * 192 * 4, 0xFF);
-  for (std::uint32_t y = 0; y < sheet.height; ++y)
-    for (std::uint32_t x = 0; x < sheet.width; ++x)
-      if (x % 20 < 5 || x % 20 >= 15 || y % 24 < 4 || y % 24 >= 20) std::fill_n(sheet.Pixel(x, y), 3, 0);
-  const Bytes png = WritePng(sheet);
+  const Bytes png = WritePng(GlyphSheet(240, 192, EveryGlyphCell()));
   std::ofstream(path, std::ios::binary)
       .write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
   return path;

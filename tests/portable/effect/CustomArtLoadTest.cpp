@@ -10,12 +10,14 @@
 #include "portable/glyphs/TestFonts.h"
 #include "support/CaseName.h"
 #include "support/FakeClock.h"
+#include "support/GlyphSheet.h"
 #include "support/LinkedArt.h"
 #include "support/PictureWriters.h"
 
 namespace {
 
-constexpr std::uint32_t kMatrixMeshes = 32;  // the meshes of the Matrix1 art
+constexpr std::uint32_t kMatrixMeshes = 32;   // the meshes of the Matrix1 art
+constexpr std::uint32_t kMatrix2Meshes = 38;  // and of the Matrix2 art
 
 // A source that finds the test's font and picture bytes, and counts the
 // searches.
@@ -39,23 +41,8 @@ class FakeGlyphSource : public CustomGlyphSource {
   mutable int fontSearches = 0;
 };
 
-// A white square in cells 2 and 30 of a 12 x 8 sheet of 120 x 96 pixels.
-std::vector<std::uint8_t> TwoCellSheet() {
-  DecodedPicture sheet;
-  sheet.width = 120;
-  sheet.height = 96;
-  sheet.bgra.assign(120 * 96 * 4, 0);
-  for (std::uint32_t y = 0; y < 96; ++y) {
-    for (std::uint32_t x = 0; x < 120; ++x) {
-      std::uint8_t* p = sheet.Pixel(x, y);
-      const int cell = static_cast<int>((y / 12) * 12 + x / 10);
-      const bool ink = (cell == 2 || cell == 30) && x % 10 >= 2 && x % 10 < 8 && y % 12 >= 2 && y % 12 < 10;
-      p[0] = p[1] = p[2] = ink ? 0xFF : 0x00;
-      p[3] = 0xFF;
-    }
-  }
-  return WritePng(sheet);
-}
+// A glyph sheet with blocks in cells 2 and 30.
+std::vector<std::uint8_t> TwoCellSheet() { return WritePng(GlyphSheet(120, 96, {2, 30})); }
 
 struct LoadCase {
   const char* name;
@@ -154,6 +141,17 @@ const LoadCase kLoadCases[] = {
      kMatrixMeshes,
      U"",
      0},
+    {"another character set, no source asked",
+     [](EffectOptions& o, FakeGlyphSource& s) {
+       o.characterSet = CharsetMatrix2;
+       Characters(o, "AB");
+       s.font = FileBytes(kLatinFont);
+     },
+     CustomArtError::NoError,
+     {},
+     kMatrix2Meshes,
+     U"",
+     0},
     {"broken picture",
      [](EffectOptions& o, FakeGlyphSource& s) {
        o.customSource = CustomFromPicture;
@@ -173,7 +171,7 @@ class CustomArtLoad : public ::testing::TestWithParam<LoadCase> {};
 TEST_P(CustomArtLoad, ShowsTheCustomArtOrTheMatrix1ArtAndSaysWhy) {
   const LoadCase& c = GetParam();
   EffectOptions options;
-  options.characterSet = CharsetCustom;
+  options.characterSet = CharsetCustom;  // unless the case chooses another
   FakeGlyphSource source;
   c.choose(options, source);
   const ColorVectors colors{};
@@ -190,21 +188,5 @@ TEST_P(CustomArtLoad, ShowsTheCustomArtOrTheMatrix1ArtAndSaysWhy) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Sources, CustomArtLoad, ::testing::ValuesIn(kLoadCases), CaseName<LoadCase>);
-
-// Another character set never asks the source.
-TEST(CustomArtLoad, OtherSetsLeaveTheSourceAlone) {
-  EffectOptions options;
-  options.characterSet = CharsetMatrix2;
-  Characters(options, "AB");
-  FakeGlyphSource source;
-  const ColorVectors colors{};
-  const FakeClock clock;
-  const LinkedArt art;
-  RainRun run(options, colors, clock, art.Source(), source);
-  ASSERT_EQ(run.LoadArt(), S_OK);
-  EXPECT_EQ(source.fontSearches, 0);
-  EXPECT_EQ(run.CustomError(), CustomArtError::NoError);
-  EXPECT_TRUE(run.Assets().CustomCells().empty());
-}
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "assets/glyphs/GlyphMeshes.h"
 #include "portable/glyphs/TestFonts.h"
 #include "support/CaseName.h"
+#include "support/GlyphSheet.h"
 #include "support/PictureWriters.h"
 
 namespace {
@@ -154,33 +155,6 @@ TEST(CharacterArt, MeshesAreCentredClosedSolidsOfTheGlyphDepth) {
 // Pictures: 12 x 8 cells of 10 x 12 pixels, some of them with a glyph.
 const std::vector<int> kInkedCells = {0, 5, 13, 47, 95};
 
-DecodedPicture GlyphSheet(std::uint32_t width, std::uint32_t height, bool inAlpha) {
-  DecodedPicture picture;
-  picture.width = width;
-  picture.height = height;
-  picture.bgra.assign(std::size_t{width} * height * 4, 0);
-  for (std::uint32_t y = 0; y < height; ++y) {
-    for (std::uint32_t x = 0; x < width; ++x) {
-      const std::uint32_t column = x * 12 / width, row = y * 8 / height;
-      const int cell = static_cast<int>(row * 12 + column);
-      // A block in the middle of the cell, well inside its edges.
-      const std::uint32_t inX = x - column * width / 12, inY = y - row * height / 8;
-      const bool ink = std::find(kInkedCells.begin(), kInkedCells.end(), cell) != kInkedCells.end() &&
-                       inX >= width / 48 && inX < width / 12 - width / 48 && inY >= height / 32 &&
-                       inY < height / 8 - height / 32;
-      std::uint8_t* p = picture.Pixel(x, y);
-      if (inAlpha) {
-        p[2] = 0xC0;  // a colour in every pixel; only the alpha says where glyphs are
-        p[3] = ink ? 0xFF : 0x00;
-      } else {
-        p[0] = p[1] = p[2] = ink ? 0xFF : 0x00;
-        p[3] = 0xFF;
-      }
-    }
-  }
-  return picture;
-}
-
 struct PictureCase {
   const char* name;
   std::function<Bytes()> file;
@@ -189,31 +163,39 @@ struct PictureCase {
 DRZ_PRINT_CASE_BY_NAME(PictureCase)
 
 const PictureCase kPictureCases[] = {
-    {"bmp", [] { return WriteBmp(GlyphSheet(120, 96, false), BmpForm::Bits24); }, CustomArtError::NoError},
-    {"bmp 1 bit", [] { return WriteBmp(GlyphSheet(120, 96, false), BmpForm::Bits1); }, CustomArtError::NoError},
-    {"tga", [] { return WriteTga(GlyphSheet(120, 96, false), TgaForm::True24Rle); }, CustomArtError::NoError},
-    {"tga alpha", [] { return WriteTga(GlyphSheet(120, 96, true), TgaForm::True32); }, CustomArtError::NoError},
-    {"pcx", [] { return WritePcx(GlyphSheet(120, 96, false), PcxForm::Planes24); }, CustomArtError::NoError},
-    {"psd", [] { return WritePsd(GlyphSheet(120, 96, false), PsdForm::RgbRle); }, CustomArtError::NoError},
-    {"psd alpha", [] { return WritePsd(GlyphSheet(120, 96, true), PsdForm::RgbaRle); }, CustomArtError::NoError},
-    {"png", [] { return WritePng(GlyphSheet(120, 96, false)); }, CustomArtError::NoError},
-    {"png alpha", [] { return WritePng(GlyphSheet(120, 96, true)); }, CustomArtError::NoError},
-    {"jpeg", [] { return WriteJpeg(GlyphSheet(240, 192, false)); }, CustomArtError::NoError},
-    {"large sheet", [] { return WritePng(GlyphSheet(1200, 800, false)); }, CustomArtError::NoError},
-    {"cells of fractional pixels", [] { return WritePng(GlyphSheet(100, 70, false)); }, CustomArtError::NoError},
-    {"smallest cells", [] { return WritePng(GlyphSheet(48, 32, false)); }, CustomArtError::NoError},
-    {"cells too narrow", [] { return WritePng(GlyphSheet(47, 96, false)); }, CustomArtError::PictureTooSmall},
-    {"cells too low", [] { return WritePng(GlyphSheet(120, 31, false)); }, CustomArtError::PictureTooSmall},
+    {"bmp", [] { return WriteBmp(GlyphSheet(120, 96, kInkedCells, false), BmpForm::Bits24); }, CustomArtError::NoError},
+    {"bmp 1 bit", [] { return WriteBmp(GlyphSheet(120, 96, kInkedCells, false), BmpForm::Bits1); },
+     CustomArtError::NoError},
+    {"tga", [] { return WriteTga(GlyphSheet(120, 96, kInkedCells, false), TgaForm::True24Rle); },
+     CustomArtError::NoError},
+    {"tga alpha", [] { return WriteTga(GlyphSheet(120, 96, kInkedCells, true), TgaForm::True32); },
+     CustomArtError::NoError},
+    {"pcx", [] { return WritePcx(GlyphSheet(120, 96, kInkedCells, false), PcxForm::Planes24); },
+     CustomArtError::NoError},
+    {"psd", [] { return WritePsd(GlyphSheet(120, 96, kInkedCells, false), PsdForm::RgbRle); }, CustomArtError::NoError},
+    {"psd alpha", [] { return WritePsd(GlyphSheet(120, 96, kInkedCells, true), PsdForm::RgbaRle); },
+     CustomArtError::NoError},
+    {"png", [] { return WritePng(GlyphSheet(120, 96, kInkedCells, false)); }, CustomArtError::NoError},
+    {"png alpha", [] { return WritePng(GlyphSheet(120, 96, kInkedCells, true)); }, CustomArtError::NoError},
+    {"jpeg", [] { return WriteJpeg(GlyphSheet(240, 192, kInkedCells, false)); }, CustomArtError::NoError},
+    {"large sheet", [] { return WritePng(GlyphSheet(1200, 800, kInkedCells, false)); }, CustomArtError::NoError},
+    {"cells of fractional pixels", [] { return WritePng(GlyphSheet(100, 70, kInkedCells, false)); },
+     CustomArtError::NoError},
+    {"smallest cells", [] { return WritePng(GlyphSheet(48, 32, kInkedCells, false)); }, CustomArtError::NoError},
+    {"cells too narrow", [] { return WritePng(GlyphSheet(47, 96, kInkedCells, false)); },
+     CustomArtError::PictureTooSmall},
+    {"cells too low", [] { return WritePng(GlyphSheet(120, 31, kInkedCells, false)); },
+     CustomArtError::PictureTooSmall},
     {"nothing drawn",
      [] {
-       DecodedPicture black = GlyphSheet(120, 96, false);
+       DecodedPicture black = GlyphSheet(120, 96, kInkedCells, false);
        for (std::size_t i = 0; i < black.bgra.size(); ++i) black.bgra[i] = i % 4 == 3 ? 0xFF : 0x08;
        return WritePng(black);
      },
      CustomArtError::PictureEmpty},
     {"png cut short",
      [] {
-       Bytes bytes = WritePng(GlyphSheet(120, 96, false));
+       Bytes bytes = WritePng(GlyphSheet(120, 96, kInkedCells, false));
        bytes.resize(bytes.size() / 2);
        return bytes;
      },

@@ -15,6 +15,7 @@
 #include "effect/SceneAssets.h"
 #include "portable/glyphs/TestFonts.h"
 #include "support/FakeClock.h"
+#include "support/GlyphSheet.h"
 #include "support/LinkedArt.h"
 #include "support/PixelKinds.h"
 #include "support/x11/OffscreenGL.h"
@@ -195,14 +196,7 @@ TEST_F(CustomSceneDraw, CharactersReplayExactlyFlatAndIn3DInsteadOfTheMatrix1Gly
 TEST_F(CustomSceneDraw, PictureGlyphsFallFlatOnly) {
   options_.characterSet = CharsetCustom;
   options_.glyph3DMode = Glyph3DMirrory;
-  DecodedPicture sheet;
-  sheet.width = 240;
-  sheet.height = 192;
-  sheet.bgra.assign(std::size_t{240} * 192 * 4, 0xFF);
-  for (std::uint32_t y = 0; y < sheet.height; ++y)
-    for (std::uint32_t x = 0; x < sheet.width; ++x)
-      if (x % 20 < 5 || x % 20 >= 15 || y % 24 < 4 || y % 24 >= 20) std::fill_n(sheet.Pixel(x, y), 3, 0);
-  const CustomGlyphArt art = BuildPictureArt(sheet);
+  const CustomGlyphArt art = BuildPictureArt(GlyphSheet(240, 192, EveryGlyphCell()));
   ASSERT_TRUE(art.Usable());
   std::int32_t solid = -1;
   EXPECT_GT(Green(DrawSeeded(art, &solid)), 0.03);
