@@ -35,22 +35,24 @@ struct EffectOptions {
   // Every option at its default, the message lines at the default texts.
   EffectOptions();
 
-  std::int32_t glyph3DMode{};                          // 0 flat only, 1 untextured meshes, 2 reflective meshes
-  std::int32_t sparks{};                               // a stream head gets a glow sprite with chance 20 in 100
-  std::int32_t backgroundNoise{};                      // random dots behind the glyphs
-  COLORREF baseColor{};                                // trail glyphs
-  COLORREF highlightColor{};                           // stream heads, message and overlays
-  COLORREF backgroundColor{};                          // clear colour
-  COLORREF noiseColor{};                               // noise dots
-  std::int32_t density{};                              // live glyph cells up to which streams are spawned
-  std::int32_t backgroundLines{};                      // thin falling lines behind the glyphs
-  std::int32_t hallucinogenic{};                       // fade instead of clear, every frame drawn twice
-  std::int32_t glyphRotation{};                        // one cell in ten spins about the vertical axis
-  std::int32_t characterSet{};                         // 0 to 9, see CharacterSets.h
-  float fallSpeed{};                                   // multiplies the frame time; above 0 when running
-  float zoomSpeed{};                                   // scene units per simulated second toward the viewer
-  char messageLine1[kMessageCapacity]{};               // upper line of the intro message
-  char messageLine2[kMessageCapacity]{};               // lower line of the intro message
+  std::int32_t glyph3DMode{};             // 0 flat only, 1 untextured meshes, 2 reflective meshes
+  std::int32_t sparks{};                  // a stream head gets a glow sprite with chance 20 in 100
+  std::int32_t backgroundNoise{};         // random dots behind the glyphs
+  COLORREF baseColor{};                   // trail glyphs
+  COLORREF highlightColor{};              // stream heads, message and overlays
+  COLORREF backgroundColor{};             // clear colour
+  COLORREF noiseColor{};                  // noise dots
+  std::int32_t density{};                 // live glyph cells up to which streams are spawned
+  std::int32_t backgroundLines{};         // thin falling lines behind the glyphs
+  std::int32_t hallucinogenic{};          // fade instead of clear, every frame drawn twice
+  std::int32_t glyphRotation{};           // one cell in ten spins about the vertical axis
+  std::int32_t characterSet{};            // 0 to 9, see CharacterSets.h
+  float fallSpeed{};                      // multiplies the frame time; above 0 when running
+  float zoomSpeed{};                      // scene units per simulated second toward the viewer
+  char messageLine1[kMessageCapacity]{};  // upper line of the intro message
+  char messageLine2[kMessageCapacity]{};  // lower line of the intro message
+
+  // The custom character set (CharsetCustom).
   std::int32_t customSource{};                         // CustomSource: the custom set's characters or its picture
   char customCharacters[kCustomCharactersCapacity]{};  // UTF-8; the cells in order, blanks and repeats skipped
   char customFontFace[kCustomFontFaceCapacity]{};      // face name (Windows) or fontconfig pattern (Linux)

@@ -108,8 +108,7 @@ std::uint8_t TableEntry(const GrowArray<std::uint8_t>& table, std::int32_t index
   const auto unsignedIndex = static_cast<std::uint32_t>(index);
   const auto unsignedLength = static_cast<std::uint32_t>(length);
   if (unsignedIndex < 2 * unsignedLength) {
-    return table[static_cast<std::int32_t>(unsignedIndex >= unsignedLength ? unsignedIndex - unsignedLength
-                                                                           : unsignedIndex)];
+    return table[static_cast<std::int32_t>(unsignedIndex >= unsignedLength ? unsignedIndex - unsignedLength : unsignedIndex)];
   }
   const std::int32_t at = index % length;
   return table[at < 0 ? at + length : at];

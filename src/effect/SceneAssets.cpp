@@ -52,7 +52,8 @@ void SceneAssets::LoadFixedTextures() {
 HRESULT SceneAssets::Load(GlyphGroup group) {
   LoadFixedTextures();
   LoadEmbeddedAsset(source_, &glyphAtlas, GlyphAtlasResource(group).c_str());
-  if (FAILED(LoadEmbeddedAsset(source_, &glyphMeshes, GlyphMeshResource(group).c_str())) || glyphMeshes.Count() == 0) {
+  if (FAILED(LoadEmbeddedAsset(source_, &glyphMeshes, GlyphMeshResource(group).c_str())) ||
+      glyphMeshes.Count() == 0) {
     return E_FAIL;
   }
   return FinishLoad();
@@ -77,8 +78,7 @@ HRESULT SceneAssets::LoadCustom(const CustomGlyphArt& art) {
 HRESULT SceneAssets::FinishLoad() {
   if (!flatBatch || !AllocateQuad(sparkQuad)) return E_OUTOFMEMORY;
   SetQuad(sparkQuad, FullQuad(kSparkHalf, kWholeTexture));
-  for (std::int32_t s = 0; s < kAtlasCells; ++s)
-    glyphQuads_[static_cast<std::size_t>(s)] = FullQuad(kGlyphHalf, AtlasCell(s));
+  for (std::int32_t s = 0; s < kAtlasCells; ++s) glyphQuads_[static_cast<std::size_t>(s)] = FullQuad(kGlyphHalf, AtlasCell(s));
   return S_OK;
 }
 

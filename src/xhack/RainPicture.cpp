@@ -33,26 +33,22 @@ std::string RainPicture::Start() {
   return {};
 }
 
-std::vector<std::string> RainPicture::ArtWarnings() const {
-  std::vector<std::string> warnings;
-  if (effect_.characterSet != CharsetCustom) return warnings;
+std::string RainPicture::ArtWarning() const {
+  if (effect_.characterSet != CharsetCustom) return {};
   const CustomArtError error = run_.CustomError();
   if (error != CustomArtError::NoError) {
     const bool fromPicture = effect_.customSource == CustomFromPicture;
     const std::string chosen = fromPicture ? std::string("-glyph-picture '") + effect_.customPicture + "'"
                                            : std::string("-font '") + effect_.customFontFace + "'";
-    warnings.push_back("drizzlet: -charset custom (" + chosen + "): " + CustomArtErrorText(error) +
-                       " Showing the Matrix1 glyphs instead.");
-    return warnings;
+    return "drizzlet: -charset custom (" + chosen + "): " + CustomArtErrorText(error) +
+           " Showing the Matrix1 glyphs instead.";
   }
   const std::u32string& missing = run_.MissingCharacters();
-  if (!missing.empty()) {
-    std::string characters;
-    for (char32_t c : missing) AppendUtf8(c, characters);
-    warnings.push_back("drizzlet: -characters: " + std::to_string(missing.size()) + " of them not in the font '" +
-                       effect_.customFontFace + "' and left out: " + characters);
-  }
-  return warnings;
+  if (missing.empty()) return {};
+  std::string characters;
+  for (char32_t c : missing) AppendUtf8(c, characters);
+  return "drizzlet: -characters: " + std::to_string(missing.size()) + " of them not in the font '" +
+         effect_.customFontFace + "' and left out: " + characters;
 }
 
 // A monitor whose scene cannot be had (no memory) stays black; the others draw.

@@ -29,10 +29,10 @@ class RainPicture {
   // Loads the art, builds the scene and prepares the current context. A
   // one-line reason when that fails.
   std::string Start();
-  // After Start: one line for each thing the custom character set could not
-  // show (it then shows the Matrix1 glyphs), none when it shows or another
-  // set runs.
-  std::vector<std::string> ArtWarnings() const;
+  // After Start: the one line that says what of the custom character set
+  // cannot be shown (the characters its font lacks, or why it shows the
+  // Matrix1 glyphs instead); empty when it shows whole or another set runs.
+  std::string ArtWarning() const;
 
   // The viewports of the window now.
   void Fit(const std::vector<Viewport>& viewports);
