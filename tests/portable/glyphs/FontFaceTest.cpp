@@ -86,6 +86,23 @@ TEST(FontFace, KeepsReadingItsBytesAfterTheCallerLetsGoOfThem) {
   EXPECT_FALSE(face->Shape(U'Ж', FontOutlineOptions{}).contours.empty());
 }
 
+// A collection's faces by their number: here the Latin face, then the one
+// with kana; there is no third.
+TEST(FontFace, OpensTheFaceOfACollectionByItsNumber) {
+  const std::vector<std::uint8_t> collection = FontCollection({FileBytes(kLatinFont), FileBytes(kCjkFont)});
+  const FontFace latin(collection, 0);
+  const FontFace kana(collection, 1);
+  const FontFace none(collection, 2);
+  ASSERT_TRUE(latin.IsOpen());
+  ASSERT_TRUE(kana.IsOpen());
+  EXPECT_FALSE(none.IsOpen());
+  EXPECT_TRUE(latin.HasGlyph(U'Ж'));
+  EXPECT_FALSE(latin.HasGlyph(U'ア'));
+  EXPECT_TRUE(kana.HasGlyph(U'ア'));
+  ExpectSameShape(latin.Shape(U'Ж', FontOutlineOptions{}), FontFace(kLatinFont).Shape(U'Ж', FontOutlineOptions{}));
+  ExpectSameShape(kana.Shape(U'ア', FontOutlineOptions{}), FontFace(kCjkFont).Shape(U'ア', FontOutlineOptions{}));
+}
+
 TEST(FontFace, HasNoGlyphForACharacterTheFontLacks) {
   const FontFace latin(kLatinFont);
   EXPECT_TRUE(latin.HasGlyph(U'א'));
