@@ -11,9 +11,10 @@
 #include "assets/MeshSet.h"
 #include "assets/glyphs/MeshData.h"
 
-// Null when memory runs out.
+// Null when a stored array cannot be had; the vectors it fills on the way
+// throw std::bad_alloc when memory runs out.
 std::unique_ptr<Mesh> StoredMesh(const MeshData& data);
 
 // Appends every mesh to the set; false (the set holding those before the
-// failing one) when memory runs out.
+// failing one) when a mesh cannot be stored.
 bool AppendStoredMeshes(const std::vector<MeshData>& meshes, MeshSet& set);
