@@ -22,8 +22,10 @@
 
 // How an option is stored: a 32-bit integer (flags, counts, colour
 // references), a 32-bit float, or a zero-terminated text of at most its
-// capacity bytes.
-enum class OptionKind : std::uint8_t { Integer, Float, Text };
+// capacity bytes. A Text is kept in the store as the system's narrow text
+// (on Windows the ANSI code page); a WideText holds UTF-8 in memory and is
+// stored as Unicode, so that every character survives on any system.
+enum class OptionKind : std::uint8_t { Integer, Float, Text, WideText };
 
 // The values a number option may take, both ends included.
 struct OptionRange {
@@ -83,6 +85,12 @@ consteval OptionKind KindOfField() {
   }
 }
 
+template <class Field>
+consteval OptionKind WideTextKind() {
+  static_assert(KindOfField<Field>() == OptionKind::Text, "wide texts are char arrays too");
+  return OptionKind::WideText;
+}
+
 // A row of a table over Struct. The default of a number option is its value;
 // that of a text option is a function giving the text (nullptr: empty).
 // Labeled, Within and Choices add the rest.
@@ -95,6 +103,12 @@ consteval OptionKind KindOfField() {
   OptionRow {                                                                       \
     entry, KindOfField<decltype(Struct::field)>(), #field, offsetof(Struct, field), \
         static_cast<int>(sizeof(Struct::field)), 0.0, defaultText                   \
+  }
+// A text kept as Unicode in the store, empty by default.
+#define DRZ_WIDE_TEXT_OPTION(entry, Struct, field)                                   \
+  OptionRow {                                                                        \
+    entry, WideTextKind<decltype(Struct::field)>(), #field, offsetof(Struct, field), \
+        static_cast<int>(sizeof(Struct::field)), 0.0, nullptr                        \
   }
 
 // The row of the field at that byte offset of the table's struct, found
@@ -121,9 +135,12 @@ inline float* FloatField(const OptionRow& option, void* object) {
              ? reinterpret_cast<float*>(static_cast<unsigned char*>(object) + option.offset)
              : nullptr;
 }
+// Texts of both kinds: UTF-8 for a WideText.
+constexpr bool IsText(const OptionRow& option) {
+  return option.kind == OptionKind::Text || option.kind == OptionKind::WideText;
+}
 inline char* TextField(const OptionRow& option, void* object) {
-  return option.kind == OptionKind::Text ? reinterpret_cast<char*>(static_cast<unsigned char*>(object) + option.offset)
-                                         : nullptr;
+  return IsText(option) ? reinterpret_cast<char*>(static_cast<unsigned char*>(object) + option.offset) : nullptr;
 }
 
 // Whether a float option may hold the value: finite and, when the option has

@@ -10,6 +10,7 @@ constexpr CharacterSetEntry kCharacterSets[kCharacterSetCount] = {
     {"Matrix1", GlyphGroup::A},   {"Matrix2", GlyphGroup::B},       {"Binary", GlyphGroup::C},
     {"All chars", GlyphGroup::C}, {"Numeric", GlyphGroup::C},       {"Symbols", GlyphGroup::C},
     {"Alphabet", GlyphGroup::C},  {"Alpha-numeric", GlyphGroup::C}, {"Invaders", GlyphGroup::D},
+    {"Custom", GlyphGroup::Custom},
 };
 
 bool IsKnown(std::int32_t characterSet) { return characterSet >= 0 && characterSet < kCharacterSetCount; }

@@ -32,6 +32,14 @@ inline constexpr OptionRow kRows[] = {
     DRZ_NUMBER_OPTION(13, E, zoomSpeed, 10.0).Labeled("Zoom speed").Within(-100, 100),
     DRZ_TEXT_OPTION(14, E, messageLine1, DefaultMessageLine1).Labeled("Message, upper line"),
     DRZ_TEXT_OPTION(15, E, messageLine2, DefaultMessageLine2).Labeled("Message, lower line"),
+    DRZ_NUMBER_OPTION(16, E, customSource, CustomFromCharacters)
+        .Labeled("Custom glyphs from")
+        .Choices(CustomSourceLabel),
+    DRZ_WIDE_TEXT_OPTION(17, E, customCharacters).Labeled("Characters"),
+    DRZ_WIDE_TEXT_OPTION(18, E, customFontFace).Labeled("Font"),
+    DRZ_NUMBER_OPTION(19, E, customFontWeight, 0).Labeled("Font weight").Within(0, kMaxFontWeight),
+    DRZ_NUMBER_OPTION(20, E, customFontItalic, 0).Labeled("Italic font"),
+    DRZ_WIDE_TEXT_OPTION(21, E, customPicture).Labeled("Picture of glyph cells"),
 };
 static_assert(std::size(kRows) == kEffectOptionCount, "one row per option");
 }  // namespace EffectOptionRows

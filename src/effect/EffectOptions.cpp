@@ -33,6 +33,14 @@ void SanitizeLoadedOptions(EffectOptions& options) {
   if (!(options.fallSpeed > 0.0f)) options.fallSpeed = kSlowestFallSpeed;
 }
 
+const char* CustomSourceLabel(std::int32_t source) {
+  switch (source) {
+    case CustomFromCharacters: return "Characters in a font";
+    case CustomFromPicture: return "Picture of glyph cells";
+    default: return nullptr;
+  }
+}
+
 std::string DefaultMessageLine1() { return EncodedText(ENCODED_TEXT("Let it rain")).Text(); }
 
 std::string DefaultMessageLine2() { return EncodedText(ENCODED_TEXT("falling glyphs")).Text(); }

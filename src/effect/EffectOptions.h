@@ -1,8 +1,8 @@
 #pragma once
-// The sixteen options of the glyph rain and the float copies of the four
-// colours that the scene draws with. Their entries in the settings store
-// (100 to 115) and their defaults are those of the effect's option table
-// (EffectOptionTable.h).
+// The options of the glyph rain and the float copies of the four colours
+// that the scene draws with. Their entries in the settings store (100 to
+// 121) and their defaults are those of the effect's option table
+// (EffectOptionTable.h). The custom character set's texts are UTF-8.
 
 #include <cstdint>
 #include <string>
@@ -11,10 +11,25 @@
 #include "assets/Vector3.h"
 
 inline constexpr int kMessageCapacity = 260;  // 259 characters and the terminator
-inline constexpr int kEffectOptionCount = 16;
+inline constexpr int kEffectOptionCount = 22;
+// The most characters a custom set draws: one per atlas cell.
+inline constexpr int kCustomCharacterLimit = 96;
+// UTF-8 bytes and the terminator: four bytes for each of the characters.
+inline constexpr int kCustomCharactersCapacity = 4 * kCustomCharacterLimit + 1;
+// A face name (at most 31 UTF-16 units on Windows) or a fontconfig pattern.
+inline constexpr int kCustomFontFaceCapacity = 260;
+// Room for any Windows path of up to 259 UTF-16 units, 3 UTF-8 bytes each.
+inline constexpr int kCustomPictureCapacity = 1024;
 
 // Values of glyph3DMode.
 enum Glyph3DMode : std::int32_t { Glyph3DDisable = 0, Glyph3DEnabled = 1, Glyph3DMirrory = 2 };
+
+// Values of customSource: where the custom character set's glyphs come from.
+enum CustomSource : std::int32_t { CustomFromCharacters = 0, CustomFromPicture = 1 };
+inline constexpr std::int32_t kCustomSourceCount = 2;
+// customFontWeight: 0 asks for the face's regular weight; otherwise 1 to
+// 1000 as fonts weigh (400 regular, 700 bold).
+inline constexpr std::int32_t kMaxFontWeight = 1000;
 
 struct EffectOptions {
   // Every option at its default, the message lines at the default texts.
@@ -31,12 +46,23 @@ struct EffectOptions {
   std::int32_t backgroundLines{};         // thin falling lines behind the glyphs
   std::int32_t hallucinogenic{};          // fade instead of clear, every frame drawn twice
   std::int32_t glyphRotation{};           // one cell in ten spins about the vertical axis
-  std::int32_t characterSet{};            // 0 to 8, see CharacterSets.h
+  std::int32_t characterSet{};            // 0 to 9, see CharacterSets.h
   float fallSpeed{};                      // multiplies the frame time; above 0 when running
   float zoomSpeed{};                      // scene units per simulated second toward the viewer
   char messageLine1[kMessageCapacity]{};  // upper line of the intro message
   char messageLine2[kMessageCapacity]{};  // lower line of the intro message
+
+  // The custom character set (CharsetCustom).
+  std::int32_t customSource{};                         // CustomSource: the custom set's characters or its picture
+  char customCharacters[kCustomCharactersCapacity]{};  // UTF-8; the cells in order, blanks and repeats skipped
+  char customFontFace[kCustomFontFaceCapacity]{};      // face name (Windows) or fontconfig pattern (Linux)
+  std::int32_t customFontWeight{};                     // 0 regular, else 1 to 1000
+  std::int32_t customFontItalic{};                     // 1: the italic face
+  char customPicture[kCustomPictureCapacity]{};        // path of a picture of 12 x 8 glyph cells
 };
+
+// The label of a value of customSource on the settings page; null outside 0 to 1.
+const char* CustomSourceLabel(std::int32_t source);
 
 // The four colours as floats from 0 to 1, in the order base, highlight,
 // background, noise. The scene reads only these.

@@ -8,7 +8,8 @@ std::string Decode(const char* encoded) { return EncodedText(encoded).Text(); }
 
 std::string GlyphAtlasResource(GlyphGroup group) {
   switch (group) {
-    case GlyphGroup::A: return Decode(ENCODED_TEXT("MATRIX"));
+    case GlyphGroup::A:
+    case GlyphGroup::Custom: return Decode(ENCODED_TEXT("MATRIX"));
     case GlyphGroup::B: return Decode(ENCODED_TEXT("MCODE"));
     case GlyphGroup::D: return Decode(ENCODED_TEXT("INVADERS"));
     case GlyphGroup::C: break;
@@ -18,7 +19,8 @@ std::string GlyphAtlasResource(GlyphGroup group) {
 
 std::string GlyphMeshResource(GlyphGroup group) {
   switch (group) {
-    case GlyphGroup::A: return Decode(ENCODED_TEXT("MATRIX.MHG"));
+    case GlyphGroup::A:
+    case GlyphGroup::Custom: return Decode(ENCODED_TEXT("MATRIX.MHG"));
     case GlyphGroup::B: return Decode(ENCODED_TEXT("MCODE.MHG"));
     case GlyphGroup::D: return Decode(ENCODED_TEXT("INVADERS.MHG"));
     case GlyphGroup::C: break;

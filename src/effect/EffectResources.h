@@ -1,7 +1,8 @@
 #pragma once
 // The names of the embedded resources the effect loads, decoded from their
 // stored form. Group A is the atlas of stylised symbols, B the atlas of digits
-// and symbols, C the monospaced face, D the invader figures; the intro message
+// and symbols, C the monospaced face, D the invader figures; the custom group,
+// built at load time, has group A's resources for when it cannot be; the intro message
 // uses the decorative face, the overlays the plain bitmap font.
 
 #include <string>

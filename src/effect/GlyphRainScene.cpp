@@ -23,7 +23,9 @@ HRESULT GlyphRainScene::Build(std::uint32_t seed) {
   cameraMatrix_.Translate(0.0f, 0.0f, CameraDepth(options_.zoomSpeed));
   streams_.SetCameraDepth(cameraMatrix_.GetTranslation().z);
   random_.Seed(seed);
-  if (!streams_.BuildTables(static_cast<std::int32_t>(assets_.glyphMeshes.Count()))) return E_OUTOFMEMORY;
+  if (!streams_.BuildTables(static_cast<std::int32_t>(assets_.glyphMeshes.Count()), assets_.CustomCells())) {
+    return E_OUTOFMEMORY;
+  }
   sceneClock_.Restart();
   return S_OK;
 }

@@ -169,7 +169,9 @@ void GlyphStreams::DeleteCells() {
   sortedCount_ = 0;
 }
 
-bool GlyphStreams::BuildTables(std::int32_t meshCount) {
+bool GlyphStreams::BuildTables(std::int32_t meshCount, std::span<const std::int32_t> customCells) {
+  meshCount_ = meshCount;
+  customCells_ = customCells;
   if (!symbolTable_.Resize(kTableSize) || !meshTable_.Resize(kTableSize)) return false;
   for (std::int32_t i = 0; i < kTableSize; ++i) symbolTable_[i] = static_cast<std::uint8_t>(PickSymbol());
   for (std::int32_t i = 0; i < kTableSize; ++i) {
@@ -190,6 +192,13 @@ std::int8_t GlyphStreams::PickSymbol() {
       break;
     case CharsetSymbols: cell = random_.RandomInt(0, kSymbolCells); break;
     case CharsetInvaders: cell = random_.RandomInt(0, kInvaderFigures); break;
+    case CharsetCustom:
+      if (!customCells_.empty()) {
+        cell = customCells_[static_cast<std::size_t>(
+            random_.RandomInt(0, static_cast<std::int32_t>(customCells_.size())))];
+        break;
+      }
+      [[fallthrough]];  // art that fell back to Matrix1's picks as Matrix1 does
     default: cell = random_.RandomInt(0, kAtlasCells); break;
   }
   return static_cast<std::int8_t>(cell);
@@ -203,7 +212,8 @@ void GlyphStreams::SpawnStream() {
   float spread = k3DDepthSpread;
   float base = k3DDepthBase;
 
-  const bool is3D = Percent(random_) < k3DChancePercent && options_.glyph3DMode != Glyph3DDisable;
+  // A set without meshes (a picture's) draws its 3D streams' share flat.
+  const bool is3D = Percent(random_) < k3DChancePercent && options_.glyph3DMode != Glyph3DDisable && meshCount_ > 0;
   if (is3D) {
     stepSize = k3DStepSize;
     length = random_.RandomInt(k3DLengthMin, k3DLengthEnd);

@@ -10,6 +10,7 @@
 // a flat column and 15 in a column of 3D glyphs.
 
 #include <cstdint>
+#include <span>
 
 #include "COMMON/GrowArray.h"
 #include "effect/EffectOptions.h"
@@ -53,8 +54,11 @@ class GlyphStreams {
   float CameraDepthValue() const { return camZ_; }
 
   // Fills the symbol table with symbols of the character set and the mesh
-  // table with mesh numbers below meshCount. False when a table cannot be had.
-  bool BuildTables(std::int32_t meshCount);
+  // table with mesh numbers below meshCount. The custom set picks only among
+  // customCells (any cell when there are none); with no meshes, every stream
+  // is flat. The cells must outlive the model. False when a table cannot be
+  // had.
+  bool BuildTables(std::int32_t meshCount, std::span<const std::int32_t> customCells = {});
   // One random atlas cell of the current character set.
   std::int8_t PickSymbol();
   // Adds the cells of one stream at the end of the list; when the list cannot
@@ -88,6 +92,8 @@ class GlyphStreams {
   const ColorVectors& colors_;
   RandomGenerator& random_;
   float camZ_ = 0;
+  std::int32_t meshCount_ = 0;
+  std::span<const std::int32_t> customCells_;  // the only cells the custom set picks, if any
   GrowArray<GlyphCell> cellList_{kCellListGrowthStep};
   GrowArray<std::uint8_t> symbolTable_;
   GrowArray<std::uint8_t> meshTable_;

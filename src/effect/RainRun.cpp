@@ -1,17 +1,26 @@
 #include "effect/RainRun.h"
 
 #include "effect/CharacterSets.h"
+#include "effect/CustomArt.h"
 
 RainRun::RainRun(const EffectOptions& options, const ColorVectors& colors, const ClockSource& clock,
-                 const AssetSource& source)
+                 const AssetSource& source, const CustomGlyphSource& customSource)
     : options_(options),
       colors_(colors),
       clock_(clock),
+      customSource_(customSource),
       assets_(source),
       scenes_(options, colors, clock, assets_),
       stepClock_(clock) {}
 
-HRESULT RainRun::LoadArt() { return assets_.Load(GroupOfCharacterSet(options_.characterSet)); }
+HRESULT RainRun::LoadArt() {
+  const GlyphGroup group = GroupOfCharacterSet(options_.characterSet);
+  if (group != GlyphGroup::Custom) return assets_.Load(group);
+  CustomGlyphArt art = BuildCustomArt(options_, customSource_);
+  customError_ = art.error;
+  missingCharacters_ = std::move(art.missing);
+  return assets_.LoadCustom(art);
+}
 
 HRESULT RainRun::Start(std::uint32_t seed) { return scenes_.Build(seed != kClockSeed ? seed : clock_.TickCount()); }
 

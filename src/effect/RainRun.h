@@ -6,20 +6,22 @@
 // one before), each cleared first and presented by the front end.
 //
 // Portable, on the thread of the current GL context:
-//   RainRun run(options, colors, clock, source);
+//   RainRun run(options, colors, clock, source, customSource);
 //   run.LoadArt();  run.Start(seed);   // once per run
 //   run.PrepareContext();              // on each new current context
 //   run.Fit(viewports);                // and whenever they may have changed
 //   every frame: run.Step(overlays, present);
 //   run.ReleaseContext();              // before the context goes
-// The options, colours, clock and source are read at every call and must
+// The options, colours, clock and sources are read at every call and must
 // outlive the run.
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "assets/AssetSource.h"
 #include "effect/ClockSeed.h"
+#include "effect/CustomGlyphSource.h"
 #include "effect/EffectOptions.h"
 #include "effect/FramePartProbe.h"
 #include "effect/GlyphRainScene.h"
@@ -31,14 +33,20 @@
 
 class RainRun {
  public:
-  RainRun(const EffectOptions& options, const ColorVectors& colors, const ClockSource& clock,
-          const AssetSource& source);
+  RainRun(const EffectOptions& options, const ColorVectors& colors, const ClockSource& clock, const AssetSource& source,
+          const CustomGlyphSource& customSource);
   RainRun(const RainRun&) = delete;
   RainRun& operator=(const RainRun&) = delete;
 
   // The textures and meshes of the options' character set, from the source;
-  // no context needed. As SceneAssets::Load.
+  // no context needed. As SceneAssets::Load. The custom set's art is built
+  // from what the custom source finds; when it cannot be, the set runs with
+  // the Matrix1 art and CustomArtError says why.
   HRESULT LoadArt();
+  // What kept the custom set's own art from showing (NoError when it shows or
+  // another set runs), and the characters its font lacks.
+  CustomArtError CustomError() const { return customError_; }
+  const std::u32string& MissingCharacters() const { return missingCharacters_; }
   // Builds the first monitor's scene from the seed, or from the clock's tick
   // count for kClockSeed; the others are built as Fit finds their monitors.
   // E_OUTOFMEMORY.
@@ -81,7 +89,10 @@ class RainRun {
   const EffectOptions& options_;
   const ColorVectors& colors_;
   const ClockSource& clock_;
+  const CustomGlyphSource& customSource_;
   SceneAssets assets_;
+  CustomArtError customError_ = CustomArtError::NoError;
+  std::u32string missingCharacters_;
   MonitorScenes scenes_;
   FirstUseStopwatch stepClock_;  // time between two steps
   FramePartProbe* probe_ = nullptr;

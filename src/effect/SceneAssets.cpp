@@ -4,6 +4,7 @@
 #include <string>
 
 #include "assets/PrimitiveKind.h"
+#include "assets/glyphs/StoredMeshes.h"
 #include "effect/EffectResources.h"
 #include "effect/GlyphStreams.h"
 
@@ -40,17 +41,41 @@ void SetQuad(Mesh& mesh, const GlyphQuad& q) {
 SceneAssets::SceneAssets(const AssetSource& source)
     : render(source), flatBatch(new (std::nothrow) FlatGlyphBatch), source_(source) {}
 
-HRESULT SceneAssets::Load(GlyphGroup group) {
+void SceneAssets::LoadFixedTextures() {
   LoadEmbeddedAsset(source_, &logo, LogoResource().c_str());
   LoadEmbeddedAsset(source_, &overlayFont, OverlayFontResource().c_str());
   LoadEmbeddedAsset(source_, &reflectionMap, ReflectionMapResource().c_str());
   LoadEmbeddedAsset(source_, &messageFont, MessageFontResource().c_str());
   LoadEmbeddedAsset(source_, &spark, SparkResource().c_str());
+}
+
+HRESULT SceneAssets::Load(GlyphGroup group) {
+  LoadFixedTextures();
   LoadEmbeddedAsset(source_, &glyphAtlas, GlyphAtlasResource(group).c_str());
   if (FAILED(LoadEmbeddedAsset(source_, &glyphMeshes, GlyphMeshResource(group).c_str())) ||
       glyphMeshes.Count() == 0) {
     return E_FAIL;
   }
+  return FinishLoad();
+}
+
+HRESULT SceneAssets::LoadCustom(const CustomGlyphArt& art) {
+  if (!art.Usable()) return Load(GlyphGroup::A);
+  LoadFixedTextures();
+  try {
+    const std::vector<std::uint8_t> pixels = BottomUpPixels(art.atlas);
+    if (FAILED(glyphAtlas.SetImage(art.atlas.width, art.atlas.height, art.atlas.channels, pixels.data())) ||
+        !AppendStoredMeshes(art.meshes, glyphMeshes)) {
+      return E_OUTOFMEMORY;
+    }
+    customCells_.assign(art.usableCells.begin(), art.usableCells.end());
+  } catch (const std::bad_alloc&) {
+    return E_OUTOFMEMORY;
+  }
+  return FinishLoad();
+}
+
+HRESULT SceneAssets::FinishLoad() {
   if (!flatBatch || !AllocateQuad(sparkQuad)) return E_OUTOFMEMORY;
   SetQuad(sparkQuad, FullQuad(kSparkHalf, kWholeTexture));
   for (std::int32_t s = 0; s < kAtlasCells; ++s) glyphQuads_[static_cast<std::size_t>(s)] = FullQuad(kGlyphHalf, AtlasCell(s));

@@ -12,12 +12,14 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "assets/AssetSource.h"
 #include "assets/Mesh.h"
 #include "assets/MeshSet.h"
 #include "assets/RenderContext.h"
 #include "assets/Texture.h"
+#include "assets/glyphs/CustomGlyphArt.h"
 #include "effect/CharacterSets.h"
 #include "effect/EffectOptions.h"
 #include "effect/FlatGlyphBatch.h"
@@ -35,6 +37,14 @@ class SceneAssets {
   // previous binding stays in effect when drawing. E_FAIL without meshes,
   // E_OUTOFMEMORY when the spark quad or the batch cannot be had.
   HRESULT Load(GlyphGroup group);
+  // The same with the custom set's art (CustomArt.h) as glyph atlas and
+  // meshes, and its usable cells as the only ones picked. A picture's art
+  // has no meshes, which is no failure here: its streams are all flat.
+  // Art that cannot be used loads group A's art (Matrix1) instead.
+  HRESULT LoadCustom(const CustomGlyphArt& art);
+
+  // The atlas cells glyph picking keeps to; empty: any cell.
+  const std::vector<std::int32_t>& CustomCells() const { return customCells_; }
 
   // Fixed state of the current context that every drawing step starts from:
   // normals normalised (sphere mapping reads them), the 50-degree
@@ -78,7 +88,12 @@ class SceneAssets {
   std::unique_ptr<FlatGlyphBatch> flatBatch;
 
  private:
+  void LoadFixedTextures();
+  // The quads and the batch, once the glyph art is in place.
+  HRESULT FinishLoad();
+
   const AssetSource& source_;
+  std::vector<std::int32_t> customCells_;
   std::array<GlyphQuad, kAtlasCells> glyphQuads_{};
   static constexpr std::int32_t kSwapBuffers = 2;
   std::int32_t freshBuffers_ = 0;  // buffers of the current context not yet cleared

@@ -65,6 +65,8 @@ int Run(ModuleCommandLine& line) {
   RainPicture picture(line);
   error = picture.Start();
   if (!error.empty()) return Fail(error);
+  const std::string artWarning = picture.ArtWarning();
+  if (!artWarning.empty()) Warn({artWarning});
   FrameLoop loop(display.Get(), *window, signals, line.run.frameRate);
   Stopwatch run;
   const long frames = loop.Run([&](const std::vector<Viewport>& viewports) { picture.Fit(viewports); },

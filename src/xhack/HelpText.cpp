@@ -19,7 +19,7 @@ std::string ValueHint(const SaverFlag& flag) {
     }
     case FlagKind::Color: return " COLOR";
     case FlagKind::ColorSet: return " 'COLOR,...'";
-    case FlagKind::Text: return " TEXT";
+    case FlagKind::Text: return std::string(" ") + (flag.valueWord != nullptr ? flag.valueWord : "TEXT");
   }
   return "";
 }

@@ -64,6 +64,17 @@ std::string ManualPage() {
          "A colour the X server does not know, and a message longer than 259 bytes,\n"
          "get one warning on standard error; the default colour, or the message's\n"
          "first 259 bytes, are used instead.\n"
+         ".PP\n"
+         "\\-charset custom draws characters of your own: up to 96 typed with\n"
+         "\\-characters (any Unicode the font has; blanks and repeats are left out)\n"
+         "in the installed font that the fontconfig pattern of \\-font names\n"
+         "(\\(dqDejaVu Sans:bold\\(dq), flat and extruded in 3D; or, with \\-glyphs\\-from\n"
+         "picture, the cells of a picture (BMP, TGA, PCX, PSD, PNG or JPEG) cut into\n"
+         "12 columns and 8 rows, white or alpha on black, whose 3D streams are\n"
+         "drawn flat.\n"
+         "Characters the font lacks, a font that is not installed or has bitmaps\n"
+         "only, and a missing or broken picture get one warning on standard error;\n"
+         "the Matrix1 glyphs are drawn instead of what cannot be.\n"
          ".SH OPTIONS\n"
          // The defaults of -colors are one long word.
          ".ad l\n" +

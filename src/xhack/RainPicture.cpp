@@ -2,6 +2,7 @@
 
 #include <ctime>
 
+#include "COMMON/Utf8Text.h"
 #include "xhack/EmbeddedAssets.h"
 
 namespace {
@@ -15,7 +16,8 @@ RainPicture::RainPicture(const ModuleCommandLine& line, const ClockSource& clock
       showDateTime_(line.run.showDateTime != 0),
       seed_(static_cast<std::uint32_t>(line.run.seed)),
       source_(EmbeddedAssets()),
-      run_(line.effect, colors_, clock, source_) {
+      run_(line.effect, colors_, clock, source_, glyphSource_),
+      effect_(line.effect) {
   UpdateColorVectors(line.effect, colors_);
 }
 
@@ -29,6 +31,24 @@ std::string RainPicture::Start() {
   run_.PrepareContext();
   prepared_ = true;
   return {};
+}
+
+std::string RainPicture::ArtWarning() const {
+  if (effect_.characterSet != CharsetCustom) return {};
+  const CustomArtError error = run_.CustomError();
+  if (error != CustomArtError::NoError) {
+    const bool fromPicture = effect_.customSource == CustomFromPicture;
+    const std::string chosen = fromPicture ? std::string("-glyph-picture '") + effect_.customPicture + "'"
+                                           : std::string("-font '") + effect_.customFontFace + "'";
+    return "drizzlet: -charset custom (" + chosen + "): " + CustomArtErrorText(error) +
+           " Showing the Matrix1 glyphs instead.";
+  }
+  const std::u32string& missing = run_.MissingCharacters();
+  if (missing.empty()) return {};
+  std::string characters;
+  for (char32_t c : missing) AppendUtf8(c, characters);
+  return "drizzlet: -characters: " + std::to_string(missing.size()) + " of them not in the font '" +
+         effect_.customFontFace + "' and left out: " + characters;
 }
 
 // A monitor whose scene cannot be had (no memory) stays black; the others draw.

@@ -14,6 +14,7 @@
 #include "effect/RainRun.h"
 #include "saver/MonitorViewports.h"
 #include "saver/Stopwatch.h"
+#include "xhack/FontconfigGlyphSource.h"
 #include "xhack/ModuleCommandLine.h"
 
 class RainPicture {
@@ -28,6 +29,10 @@ class RainPicture {
   // Loads the art, builds the scene and prepares the current context. A
   // one-line reason when that fails.
   std::string Start();
+  // After Start: the one line that says what of the custom character set
+  // cannot be shown (the characters its font lacks, or why it shows the
+  // Matrix1 glyphs instead); empty when it shows whole or another set runs.
+  std::string ArtWarning() const;
 
   // The viewports of the window now.
   void Fit(const std::vector<Viewport>& viewports);
@@ -56,6 +61,8 @@ class RainPicture {
   const std::uint32_t seed_;  // kClockSeed: from the clock
   ColorVectors colors_{};
   LinkedAssetSource source_;
+  FontconfigGlyphSource glyphSource_;
   RainRun run_;
+  const EffectOptions& effect_;  // the command line's, which the run reads too
   bool prepared_ = false;
 };

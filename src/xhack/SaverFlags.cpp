@@ -13,6 +13,7 @@ using EO = EffectOptions;
 using RO = RunOptions;
 
 constexpr const char* k3DWords[] = {"off", "on", "mirror", nullptr};
+constexpr const char* kGlyphsFromWords[] = {"characters", "picture", nullptr};
 constexpr const OptionRow* kColorSetRows[] = {
     &EffectRow(offsetof(EO, baseColor)), &EffectRow(offsetof(EO, highlightColor)),
     &EffectRow(offsetof(EO, backgroundColor)), &EffectRow(offsetof(EO, noiseColor))};
@@ -38,6 +39,14 @@ constexpr SaverFlag kFlags[] = {
     {"noise-color", FlagKind::Color, E, &EffectRow(offsetof(EO, noiseColor))},
     {"message1", FlagKind::Text, E, &EffectRow(offsetof(EO, messageLine1))},
     {"message2", FlagKind::Text, E, &EffectRow(offsetof(EO, messageLine2))},
+    {"glyphs-from", FlagKind::Choice, E, &EffectRow(offsetof(EO, customSource)), kGlyphsFromWords},
+    {"characters", FlagKind::Text, E, &EffectRow(offsetof(EO, customCharacters))},
+    {"font", FlagKind::Text, E, &EffectRow(offsetof(EO, customFontFace)), nullptr, true, nullptr, "PATTERN"},
+    // The -font pattern says weight and slant too (":bold:italic"), so the
+    // settings pane leaves these out.
+    {"font-weight", FlagKind::Integer, E, &EffectRow(offsetof(EO, customFontWeight)), nullptr, false},
+    {"italic", FlagKind::Switch, E, &EffectRow(offsetof(EO, customFontItalic)), nullptr, false},
+    {"glyph-picture", FlagKind::Text, E, &EffectRow(offsetof(EO, customPicture)), nullptr, true, nullptr, "FILE"},
     {"fps", FlagKind::Switch, R, &RunRow(offsetof(RO, showFrameRate))},
     {"clock", FlagKind::Switch, R, &RunRow(offsetof(RO, showDateTime))},
     {"frame-rate", FlagKind::Integer, R, &RunRow(offsetof(RO, frameRate))},
@@ -64,7 +73,7 @@ consteval bool FitsItsRow(const SaverFlag& flag) {
     case FlagKind::Choice: return row.kind == OptionKind::Integer && row.valueLabel != nullptr;
     case FlagKind::Switch:
     case FlagKind::Color: return row.kind == OptionKind::Integer;
-    case FlagKind::Text: return row.kind == OptionKind::Text;
+    case FlagKind::Text: return IsText(row);
     case FlagKind::ColorSet: break;
   }
   return false;

@@ -37,7 +37,8 @@ struct SaverFlag {
   // False for the flags that are no setting a user keeps (the seed) or that
   // only repeat others (-colors); the settings description leaves them out.
   bool isSetting = true;
-  const char* ownLabel = nullptr;  // the words of a flag without a row (-colors)
+  const char* ownLabel = nullptr;   // the words of a flag without a row (-colors)
+  const char* valueWord = nullptr;  // Text: what the value is, in the help ("FILE"); null: TEXT
 };
 
 std::span<const SaverFlag> SaverFlags();

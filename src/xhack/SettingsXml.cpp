@@ -33,6 +33,7 @@ const std::vector<Row>& Layout() {
         "frame-rate"}},
       {{"base-color", "background-color"}, {"highlight-color", "noise-color"}},
       {{"message1"}, {"message2"}},
+      {{"glyphs-from", "characters"}, {"font", "glyph-picture"}},
   };
   return layout;
 }

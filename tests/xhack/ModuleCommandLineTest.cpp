@@ -52,6 +52,20 @@ const GoodCase kGoodCases[] = {
     {"charset invaders",
      {"-charset", "invaders"},
      [](const ModuleCommandLine& l) { return l.effect.characterSet == CharsetInvaders; }},
+    {"custom characters in a font",
+     {"-charset", "custom", "-characters", "ⲀⲂⲄ0123", "-font", "DejaVu Sans:bold", "-font-weight", "700", "-italic"},
+     [](const ModuleCommandLine& l) {
+       return l.effect.characterSet == CharsetCustom && l.effect.customSource == CustomFromCharacters &&
+              std::string(l.effect.customCharacters) == "ⲀⲂⲄ0123" &&
+              std::string(l.effect.customFontFace) == "DejaVu Sans:bold" && l.effect.customFontWeight == 700 &&
+              l.effect.customFontItalic == 1;
+     }},
+    {"custom glyphs from a picture",
+     {"-charset", "custom", "-glyphs-from", "picture", "-glyph-picture", "/home/ana/glyphs.png"},
+     [](const ModuleCommandLine& l) {
+       return l.effect.characterSet == CharsetCustom && l.effect.customSource == CustomFromPicture &&
+              std::string(l.effect.customPicture) == "/home/ana/glyphs.png";
+     }},
     {"3d mirror", {"-3d", "mirror"}, [](const ModuleCommandLine& l) { return l.effect.glyph3DMode == Glyph3DMirrory; }},
     {"3d by the page's word",
      {"-3d", "disable"},
@@ -122,7 +136,7 @@ const BadCase kBadCases[] = {
     {"unknown charset",
      {"-charset", "klingon"},
      "drizzlet: -charset: 'klingon' is not one of matrix1, matrix2, binary, all-chars, numeric, symbols, alphabet, "
-     "alpha-numeric, invaders"},
+     "alpha-numeric, invaders, custom"},
     {"unknown 3d mode", {"-3d", "2"}, "drizzlet: -3d: '2' is not one of off, on, mirror"},
     {"three colours",
      {"-colors", "#000000,#000000,#000000"},

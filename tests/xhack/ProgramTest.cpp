@@ -12,13 +12,17 @@
 #include <signal.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
+#include <fstream>
 #include <string>
 #include <vector>
 
 #include "XTestBed.h"
 #include "support/CaseName.h"
+#include "support/GlyphSheet.h"
+#include "support/PictureWriters.h"
 
 namespace {
 
@@ -233,8 +237,20 @@ TEST(DrizzletKeysElsewhere, QInAGivenWindowLeavesTheProgramRunning) {
   ExpectCleanStopOnSigterm(program);
 }
 
+// A picture of 12 x 8 glyph cells, each with a white block.
+std::string GlyphSheetFile() {
+  const std::string path = DRZ_TEST_OUTPUT "/glyph-sheet.png";
+  const Bytes png = WritePng(GlyphSheet(240, 192, EveryGlyphCell()));
+  std::ofstream(path, std::ios::binary)
+      .write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
+  return path;
+}
+
 // The X flags every module takes, and what the settings dialog lets a user
-// type in its free text fields: the program runs and draws its window.
+// type in its free text fields: the program runs and draws its window (a
+// custom character set that cannot be drawn as asked draws the Matrix1
+// glyphs, with one line that says why). GLYPH_SHEET stands for a picture of
+// glyph cells the test writes.
 struct AcceptedCase {
   const char* name;
   std::vector<std::string> flags;
@@ -254,7 +270,7 @@ TEST_P(DrizzletAccepts, RunsAndShowsRain) {
   bool displayByFlag = false;
   for (const std::string& flag : c.flags) {
     displayByFlag = displayByFlag || flag == "DISPLAY";
-    command.push_back(flag == "DISPLAY" ? server.Name() : flag);
+    command.push_back(flag == "DISPLAY" ? server.Name() : flag == "GLYPH_SHEET" ? GlyphSheetFile() : flag);
   }
   // With -display, $DISPLAY names a server that is not there.
   ChildProcess program(command, displayByFlag ? ":9999" : server.Name(), c.environment);
@@ -285,6 +301,30 @@ const AcceptedCase kAccepted[] = {
     {"message of 400 bytes", {"-message1", kLongMessage, "-geometry", "320x240"}, {}, "cut to its first 259"},
     {"empty saver window", {"-geometry", "320x240"}, {"XSCREENSAVER_WINDOW="}, nullptr},
     {"malformed saver window", {"-geometry", "320x240"}, {"XSCREENSAVER_WINDOW=nonsense"}, "is not a window id"},
+    {"custom characters",
+     {"-charset", "custom", "-characters", "АБВГ 0123 אבג", "-font", "DejaVu Sans:bold", "-geometry", "320x240"},
+     {},
+     nullptr},
+    {"custom characters the font lacks",
+     {"-charset", "custom", "-characters", "ABアイ", "-font", "DejaVu Sans", "-geometry", "320x240"},
+     {},
+     "2 of them not in the font 'DejaVu Sans' and left out: アイ"},
+    {"custom font not installed",
+     {"-charset", "custom", "-characters", "AB", "-font", "No Such Family", "-geometry", "320x240"},
+     {},
+     "The font is not installed."},
+    {"custom glyph picture",
+     {"-charset", "custom", "-glyphs-from", "picture", "-glyph-picture", "GLYPH_SHEET", "-geometry", "320x240"},
+     {},
+     nullptr},
+    {"custom glyph picture missing",
+     {"-charset", "custom", "-glyphs-from", "picture", "-glyph-picture", "/no/such/sheet.png", "-geometry", "320x240"},
+     {},
+     "The picture cannot be opened."},
+    {"custom glyph picture that is none",
+     {"-charset", "custom", "-glyphs-from", "picture", "-glyph-picture", DRZ_TEST_OUTPUT, "-geometry", "320x240"},
+     {},
+     "The picture cannot be opened."},
 };
 INSTANTIATE_TEST_SUITE_P(Program, DrizzletAccepts, ::testing::ValuesIn(kAccepted), CaseName<AcceptedCase>);
 

@@ -26,9 +26,10 @@ from xbed import QUIET_GL, Xvfb, wait_for  # noqa: E402
 PARALLEL = 4
 START_SECONDS = 60
 COLORS = ["#3a5f0b", "red", "dark slate gray", "#abc", "#ffff80000000", "rgb:f/80/0", "gren"]
-# Flags that are no setting: -colors repeats four, the seed makes runs the
-# same, and X's own flags are the daemon's business.
-NO_WIDGET = ("colors", "seed", "geometry", "visual", "install", "display")
+# Flags that are no setting: -colors repeats four, -font-weight and -italic
+# what the -font pattern says, the seed makes runs the same, and X's own
+# flags are the daemon's business.
+NO_WIDGET = ("colors", "font-weight", "italic", "seed", "geometry", "visual", "install", "display")
 MESSAGES = ["Wake up", "m" * 400, "\u00e9" * 200]
 
 

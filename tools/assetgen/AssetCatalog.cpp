@@ -5,10 +5,11 @@
 
 #include "AtlasCharacters.h"
 #include "FontFiles.h"
-#include "GlyphAtlas.h"
-#include "GlyphExtrusion.h"
 #include "PictureArt.h"
 #include "SolidShapes.h"
+#include "assets/glyphs/GlyphAtlas.h"
+#include "assets/glyphs/GlyphMeshes.h"
+#include "assets/glyphs/RainAtlasStyle.h"
 
 namespace {
 
@@ -18,8 +19,6 @@ constexpr int kMirrorBallSize = 256;
 constexpr int kSparkSize = 32;
 constexpr int kLogoWidth = 256;
 constexpr int kLogoHeight = 64;
-constexpr float kCellUnits = 10.0f;  // scene units of one glyph cell (the flat glyph quad)
-constexpr float kGlyphDepth = 2.5f;  // scene units from front to back of a 3D glyph
 // The stored environment map ends this many bytes short of its last (top)
 // row; the reader fills them with zeros. Kept so that the record has the
 // stored map's exact length.
@@ -46,33 +45,12 @@ struct Fonts {
   }
 };
 
-// Glyph atlases for the rain, drawn narrowed for the square quads.
-AtlasStyle RainStyle(float squash) {
-  AtlasStyle style;
-  style.squash = squash;
-  style.placement = CellPlacement::Centred;
-  style.fill = 0.8f;
-  style.margin = 4.0f;
-  style.glow = 0.7f;
-  style.glowRadius = 3.0f;
-  return style;
-}
-
 AtlasStyle TypewriterStyle() {
   AtlasStyle style;
   style.squash = 2.0f / 3.0f;
   style.fill = 0.9f;
   return style;
 }
-
-AtlasStyle KanaStyle() {
-  AtlasStyle style = RainStyle(0.5f);  // the narrow look of half-width katakana
-  style.fill = 0.84f;
-  style.emboldenEm = 0.035f;
-  return style;
-}
-
-AtlasStyle SegmentStyle() { return RainStyle(2.0f / 3.0f); }
 
 AtlasStyle DecorativeStyle() {
   AtlasStyle style;
@@ -88,34 +66,14 @@ AtlasStyle OverlayStyle() {
   return style;
 }
 
-std::string MeshName(const char* prefix, int number) {
-  char name[32];
-  std::snprintf(name, sizeof name, "%s%02d", prefix, number);
-  return name;
-}
-
-// 3D glyphs cut from the same outlines as the atlas: each the size and shape
-// the flat glyph has on its quad.
-std::vector<MeshData> ExtrudeCells(const std::vector<AtlasCell>& cells, const AtlasStyle& style,
-                                   const std::vector<int>& meshCells, bool firstIsText) {
-  const AtlasLayout layout = LayOutAtlas(cells, style, kMeshTolerance);
-  const float unitsPerPixel = kCellUnits / layout.cellHeight;
-  const float across = style.squash * layout.cellHeight / layout.cellWidth * unitsPerPixel;
-  std::vector<MeshData> meshes;
-  int number = 1;
-  for (int cell : meshCells) {
-    const GlyphShape shape =
-        Transformed(layout.shapes[static_cast<std::size_t>(cell)], across, 0.0f, unitsPerPixel, 0.0f);
-    MeshData mesh = ExtrudeShape(shape, kGlyphDepth);
-    CentreMesh(mesh);
-    MapFrontTexture(mesh);
-    if (firstIsText && meshes.empty()) {
-      mesh.name = "Text01";
-    } else {
-      mesh.name = MeshName("Mesh", number++);
-    }
-    meshes.push_back(std::move(mesh));
-  }
+// The typewriter set's 3D glyphs: the first has the name the program's text
+// looks up, the others are numbered from 1.
+std::vector<MeshData> TypewriterMeshes(const std::vector<AtlasCell>& cells) {
+  std::vector<int> meshCells = TypewriterMeshCells();
+  std::vector<MeshData> meshes = ExtrudeAtlasCells(cells, TypewriterStyle(), {meshCells.front()});
+  meshes.front().name = "Text01";
+  meshCells.erase(meshCells.begin());
+  for (MeshData& mesh : ExtrudeAtlasCells(cells, TypewriterStyle(), meshCells)) meshes.push_back(std::move(mesh));
   return meshes;
 }
 
@@ -165,17 +123,16 @@ bool GenerateAssets(std::vector<GeneratedAsset>& assets) {
   bool ok = true;
   ok = ok && AddTexture(assets, "BAR", "", DrawMirrorBall(kMirrorBallSize), kMirrorBallShortBytes);
   ok = ok && AddTexture(assets, "COURIER", "courier-a.bmp", DrawAtlas(LayOutAtlas(typewriter, TypewriterStyle())));
-  ok =
-      ok && AddMeshSet(assets, "COURIER.MHG", ExtrudeCells(typewriter, TypewriterStyle(), TypewriterMeshCells(), true));
+  ok = ok && AddMeshSet(assets, "COURIER.MHG", TypewriterMeshes(typewriter));
   ok = ok &&
        AddTexture(assets, "F", "font1-a.bmp", DrawAtlas(LayOutAtlas(TextLayoutCells(fonts->overlay), OverlayStyle())));
   ok = ok && AddTexture(assets, "INVADERS", "invaders-a.bmp", DrawInvaderAtlas(kAtlasSize));
   ok = ok && AddMeshSet(assets, "INVADERS.MHG", InvaderSolids());
   ok = ok && AddTexture(assets, "LOGO", "logo.bmp", DrawLogo(fonts->banner, kLogoWidth, kLogoHeight));
-  ok = ok && AddTexture(assets, "MATRIX", "matrix-a.bmp", DrawAtlas(LayOutAtlas(kana, KanaStyle())));
-  ok = ok && AddMeshSet(assets, "MATRIX.MHG", ExtrudeCells(kana, KanaStyle(), KanaMeshCells(), false));
-  ok = ok && AddTexture(assets, "MCODE", "mcode-a.bmp", DrawAtlas(LayOutAtlas(segments, SegmentStyle())));
-  ok = ok && AddMeshSet(assets, "MCODE.MHG", ExtrudeCells(segments, SegmentStyle(), SegmentMeshCells(), false));
+  ok = ok && AddTexture(assets, "MATRIX", "matrix-a.bmp", DrawAtlas(LayOutAtlas(kana, KanaAtlasStyle())));
+  ok = ok && AddMeshSet(assets, "MATRIX.MHG", ExtrudeAtlasCells(kana, KanaAtlasStyle(), KanaMeshCells()));
+  ok = ok && AddTexture(assets, "MCODE", "mcode-a.bmp", DrawAtlas(LayOutAtlas(segments, SegmentAtlasStyle())));
+  ok = ok && AddMeshSet(assets, "MCODE.MHG", ExtrudeAtlasCells(segments, SegmentAtlasStyle(), SegmentMeshCells()));
   ok = ok && AddTexture(assets, "VELDRA", "veldra-a.bmp",
                         DrawAtlas(LayOutAtlas(TextLayoutCells(fonts->decorative), DecorativeStyle())));
   ok = ok && AddTexture(assets, "SPARK", "spark-a.bmp", DrawSpark(kSparkSize));

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "Image.h"
-#include "MeshData.h"
 #include "StoredForms.h"
+#include "assets/glyphs/Image.h"
+#include "assets/glyphs/MeshData.h"
 
 struct GeneratedAsset {
   std::string resourceName;      // name of the embedded resource

@@ -2,8 +2,8 @@
 #include <array>
 #include <string_view>
 
-#include "GlyphAtlas.h"
 #include "PictureArt.h"
+#include "assets/glyphs/GlyphAtlas.h"
 
 namespace {
 

@@ -74,7 +74,7 @@ def check_tables(checks, package, version):
         checks.expect(where == folder, "%s goes to %s (%s)" % (name, folder, where))
     licences = [name for name, row in files.items() if name.startswith("LICENCE-")]
     checks.expect(len(licences) == len(os.listdir(os.path.join(package_tools.SOURCE, "installer", "licences"))),
-                  "every font licence is installed (%s)" % ", ".join(sorted(licences)))
+                  "every licence is installed (%s)" % ", ".join(sorted(licences)))
     for name, row in components.items():
         checks.expect(bool(row["KeyPath"]) and bool(row["ComponentId"]), "component %s has a key path and an id" % name)
     removed = {row["DirProperty"] for row in tables["RemoveFile"] if row["InstallMode"] == "2" and not row["FileName"]}

@@ -14,6 +14,7 @@ const char* KindName(OptionKind kind) {
     case OptionKind::Integer: return "integer";
     case OptionKind::Float: return "float";
     case OptionKind::Text: return "text";
+    case OptionKind::WideText: return "wide-text";
   }
   return "?";
 }

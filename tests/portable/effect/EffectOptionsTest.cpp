@@ -72,17 +72,22 @@ TEST(CharacterSets, GroupsAndResources) {
     EXPECT_EQ(GroupOfCharacterSet(set), GlyphGroup::C) << set;
   }
   EXPECT_EQ(GroupOfCharacterSet(CharsetInvaders), GlyphGroup::D);
+  EXPECT_EQ(GroupOfCharacterSet(CharsetCustom), GlyphGroup::Custom);
   // Out of range behaves like "All chars".
   EXPECT_EQ(GroupOfCharacterSet(-1), GlyphGroup::C);
-  EXPECT_EQ(GroupOfCharacterSet(9), GlyphGroup::C);
-  EXPECT_EQ(CharacterSetLabel(9), nullptr);
+  EXPECT_EQ(GroupOfCharacterSet(10), GlyphGroup::C);
+  EXPECT_EQ(CharacterSetLabel(10), nullptr);
   EXPECT_STREQ(CharacterSetLabel(CharsetAlphaNumeric), "Alpha-numeric");
+  EXPECT_STREQ(CharacterSetLabel(CharsetCustom), "Custom");
 
   EXPECT_EQ(GlyphAtlasResource(GlyphGroup::C), "COURIER");
   EXPECT_EQ(GlyphMeshResource(GlyphGroup::C), "COURIER.MHG");
   EXPECT_EQ(GlyphAtlasResource(GlyphGroup::D), "INVADERS");
   EXPECT_EQ(GlyphMeshResource(GlyphGroup::A), "MATRIX.MHG");
   EXPECT_EQ(GlyphMeshResource(GlyphGroup::B), "MCODE.MHG");
+  // What the custom group shows when its own art cannot be built.
+  EXPECT_EQ(GlyphAtlasResource(GlyphGroup::Custom), "MATRIX");
+  EXPECT_EQ(GlyphMeshResource(GlyphGroup::Custom), "MATRIX.MHG");
 }
 
 }  // namespace

@@ -211,6 +211,30 @@ TEST_F(StreamsFixture, Without3DGlyphsEveryStreamIsFlatAndDeep) {
   }
 }
 
+// The custom set draws only the cells its art has glyphs in, in the table
+// and at every spawn; art that fell back to Matrix1's (no cells) draws any.
+TEST_F(StreamsFixture, CustomSetDrawsOnlyItsUsableCells) {
+  const std::vector<std::int32_t> usable = {3, 17, 40, 95};
+  options.characterSet = CharsetCustom;
+  ASSERT_TRUE(streams.BuildTables(kMeshes, usable));
+  std::set<int> seen(streams.SymbolTable().begin(), streams.SymbolTable().end());
+  for (int n = 0; n < 50; ++n)
+    for (const GlyphCell& c : SpawnOne()) seen.insert(c.symbol);
+  EXPECT_EQ(seen, std::set<int>(usable.begin(), usable.end()));
+
+  ASSERT_TRUE(streams.BuildTables(kMeshes));
+  seen = std::set<int>(streams.SymbolTable().begin(), streams.SymbolTable().end());
+  EXPECT_EQ(seen.size(), 96u);
+}
+
+// A set without meshes (a picture's glyphs) spawns the streams that would
+// be 3D as flat ones.
+TEST_F(StreamsFixture, WithoutMeshesEveryStreamIsFlat) {
+  ASSERT_TRUE(streams.BuildTables(0));
+  for (std::uint8_t m : streams.MeshTable()) EXPECT_EQ(m, 0);
+  for (int n = 0; n < 300; ++n) EXPECT_FALSE(SpawnOne()[0].is3D);
+}
+
 TEST_F(StreamsFixture, With3DGlyphsAboutAThirdOfTheStreamsAreShortMeshColumns) {
   Build();
   int solid = 0;

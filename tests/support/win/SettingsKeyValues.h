@@ -23,5 +23,12 @@ const StoredValue* FindStoredValue(const std::vector<StoredValue>& values, const
 // Writes one raw value into the settings key (created when missing); false on failure.
 bool WriteRawSettingsValue(const char* name, DWORD type, const void* data, DWORD size);
 
+// The same for the wide API: for a REG_SZ the data are UTF-16 bytes as given.
+bool WriteWideSettingsValue(const char* name, DWORD type, const void* data, DWORD size);
+
+// One value as the wide API reads it (a REG_SZ as its UTF-16 bytes, with the
+// terminator), or false when it cannot be read.
+bool ReadWideSettingsValue(const char* name, StoredValue& value);
+
 bool SettingsKeyExists();
 void DeleteSettingsKey();

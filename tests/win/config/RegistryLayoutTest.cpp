@@ -22,6 +22,7 @@ struct PinnedEntry {
   int index;
   DWORD type;  // REG_DWORD for integers, REG_BINARY for floats, REG_SZ for texts
   void* (*field)(GlyphRainSaver&);
+  bool wide = false;  // a text stored as UTF-16, UTF-8 in its field
 };
 
 #define GENERAL(index, type, name)                                          \
@@ -31,6 +32,10 @@ struct PinnedEntry {
 #define EFFECT(index, type, name)                                           \
   {                                                                         \
     index, type, [](GlyphRainSaver& s) -> void* { return &s.options.name; } \
+  }
+#define EFFECT_WIDE(index, name)                                                    \
+  {                                                                                 \
+    index, REG_SZ, [](GlyphRainSaver& s) -> void* { return &s.options.name; }, true \
   }
 
 const PinnedEntry kLayout[] = {
@@ -70,7 +75,24 @@ const PinnedEntry kLayout[] = {
     EFFECT(113, REG_BINARY, zoomSpeed),
     EFFECT(114, REG_SZ, messageLine1),
     EFFECT(115, REG_SZ, messageLine2),
+    EFFECT(116, REG_DWORD, customSource),
+    EFFECT_WIDE(117, customCharacters),
+    EFFECT_WIDE(118, customFontFace),
+    EFFECT(119, REG_DWORD, customFontWeight),
+    EFFECT(120, REG_DWORD, customFontItalic),
+    EFFECT_WIDE(121, customPicture),
 };
+
+std::vector<unsigned char> Utf16Bytes(const std::wstring& text) {
+  const auto* bytes = reinterpret_cast<const unsigned char*>(text.c_str());
+  return std::vector<unsigned char>(bytes, bytes + (text.size() + 1) * sizeof(wchar_t));
+}
+
+std::wstring WideOfUtf8(const char* text) {
+  wchar_t wide[1024] = {};
+  MultiByteToWideChar(CP_UTF8, 0, text, -1, wide, 1024);
+  return wide;
+}
 
 std::string ValueName(int index) {
   char name[16];
@@ -80,6 +102,8 @@ std::string ValueName(int index) {
 
 // The bytes stored for an entry: a number or a text no other entry has.
 std::vector<unsigned char> DistinctData(const PinnedEntry& entry) {
+  // Letters of no ANSI code page, so that a narrow step on the way shows.
+  if (entry.wide) return Utf16Bytes(L"\u2C80\u05D0\u0416 text of " + std::to_wstring(entry.index));
   if (entry.type == REG_SZ) {
     const std::string text = "text of " + std::to_string(entry.index);
     return std::vector<unsigned char>(text.c_str(), text.c_str() + text.size() + 1);
@@ -100,6 +124,7 @@ std::vector<unsigned char> DistinctData(const PinnedEntry& entry) {
 // The field's contents in the same form.
 std::vector<unsigned char> FieldData(const PinnedEntry& entry, GlyphRainSaver& saver) {
   const auto* field = static_cast<const unsigned char*>(entry.field(saver));
+  if (entry.wide) return Utf16Bytes(WideOfUtf8(reinterpret_cast<const char*>(field)));
   const std::size_t size = entry.type == REG_SZ ? std::strlen(reinterpret_cast<const char*>(field)) + 1 : 4;
   return std::vector<unsigned char>(field, field + size);
 }
@@ -113,8 +138,8 @@ class RegistryLayout : public ::testing::Test {
 TEST_F(RegistryLayout, EveryEntryLoadsIntoItsOwnFieldAndSavesWithItsNameTypeAndSize) {
   for (const PinnedEntry& entry : kLayout) {
     const std::vector<unsigned char> data = DistinctData(entry);
-    ASSERT_TRUE(WriteRawSettingsValue(ValueName(entry.index).c_str(), entry.type, data.data(),
-                                      static_cast<DWORD>(data.size())));
+    const auto write = entry.wide ? WriteWideSettingsValue : WriteRawSettingsValue;
+    ASSERT_TRUE(write(ValueName(entry.index).c_str(), entry.type, data.data(), static_cast<DWORD>(data.size())));
   }
 
   GlyphRainSaver saver;
@@ -131,10 +156,12 @@ TEST_F(RegistryLayout, EveryEntryLoadsIntoItsOwnFieldAndSavesWithItsNameTypeAndS
   for (const StoredValue& value : values) names.push_back(value.name);
   for (const PinnedEntry& entry : kLayout) expectedNames.push_back(ValueName(entry.index));
   std::sort(names.begin(), names.end());
-  EXPECT_EQ(names, expectedNames);  // nothing more, nothing less: 6 and 19 to 74 stay unused
+  EXPECT_EQ(names, expectedNames);  // nothing more, nothing less: 6, 19 to 74 and 77 to 99 stay unused
   for (const PinnedEntry& entry : kLayout) {
     SCOPED_TRACE(ValueName(entry.index));
+    StoredValue wide;
     const StoredValue* stored = FindStoredValue(values, ValueName(entry.index).c_str());
+    if (entry.wide && ReadWideSettingsValue(ValueName(entry.index).c_str(), wide)) stored = &wide;
     ASSERT_NE(stored, nullptr);
     EXPECT_EQ(stored->type, entry.type);
     EXPECT_EQ(stored->data, DistinctData(entry));  // the size too: 4 bytes, or the text and its terminator

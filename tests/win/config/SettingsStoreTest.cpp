@@ -12,6 +12,7 @@
 #include "COMMON/RegistryKey.h"
 #include "config/SettingsStore.h"
 #include "saver/SaverHost.h"
+#include "support/CaseName.h"
 #include "support/win/SettingsKeyValues.h"
 
 namespace {
@@ -295,6 +296,90 @@ TEST_F(SettingsStore, SingleValueAccessOpensAndClosesTheKey) {
   EXPECT_TRUE(AccessStoredValue(false, HKEY_CURRENT_USER, path.c_str(), 0, 75, nullptr, nullptr, readVersion,
                                 sizeof readVersion));
   EXPECT_STREQ(readVersion, "3.2");
+}
+
+// Texts kept as Unicode: what a load makes of each stored value, in a field
+// of 8 bytes (7 of UTF-8 and the terminator).
+struct WideLoadCase {
+  const char* name;
+  bool present;  // false: no value at all
+  DWORD type;
+  std::vector<unsigned char> data;
+  const char* loaded;  // UTF-8
+  bool exchanged;
+};
+
+std::vector<unsigned char> Units(std::initializer_list<wchar_t> units) {
+  std::vector<unsigned char> bytes;
+  for (wchar_t unit : units) {
+    bytes.push_back(static_cast<unsigned char>(unit & 0xFF));
+    bytes.push_back(static_cast<unsigned char>(unit >> 8));
+  }
+  return bytes;
+}
+
+const WideLoadCase kWideLoads[] = {
+    {"missing", false, REG_SZ, {}, "before", false},
+    {"letters of no code page", true, REG_SZ, Units({0x2C80, L'b', 0x05D0, 0}),
+     "\xE2\xB2\x80"
+     "b\xD7\x90",
+     true},
+    {"empty", true, REG_SZ, Units({0}), "", true},
+    {"without its terminator", true, REG_SZ, Units({L'a', L'b'}), "ab", true},
+    {"pair of surrogates", true, REG_SZ, Units({0xD83D, 0xDE00, 0}), "\xF0\x9F\x98\x80", true},
+    {"7 bytes of UTF-8 fill the field", true, REG_SZ, Units({0x0416, 0x0416, 0x0416, L'a', 0}),
+     "\xD0\x96\xD0\x96\xD0\x96"
+     "a",
+     true},
+    {"8 bytes of UTF-8 do not fit", true, REG_SZ, Units({0x0416, 0x0416, 0x0416, 0x0416, 0}), "", false},
+    {"too many units", true, REG_SZ, Units({L'a', L'b', L'c', L'd', L'e', L'f', L'g', L'h', 0}), "", false},
+    {"lone high surrogate", true, REG_SZ, Units({L'a', 0xD83D, L'b', 0}), "", false},
+    {"lone low surrogate", true, REG_SZ, Units({0xDE00, 0}), "", false},
+    {"NUL inside", true, REG_SZ, Units({L'a', 0, L'b', 0}), "", false},
+    {"odd size", true, REG_SZ, {'a', 0, 'b'}, "", false},
+    {"expandable text", true, REG_EXPAND_SZ, Units({L'a', 0}), "", false},
+    {"binary", true, REG_BINARY, Units({L'a', 0}), "", false},
+    {"number", true, REG_DWORD, {1, 0, 0, 0}, "", false},
+};
+DRZ_PRINT_CASE_BY_NAME(WideLoadCase)
+
+class WideTextLoad : public ::testing::TestWithParam<WideLoadCase> {
+ protected:
+  void SetUp() override { DeleteSettingsKey(); }
+  void TearDown() override { DeleteSettingsKey(); }
+};
+
+TEST_P(WideTextLoad, TakesOnlyUnicodeTextThatFitsTheFieldAndEmptiesItForAnythingElse) {
+  const WideLoadCase& c = GetParam();
+  if (c.present) {
+    ASSERT_TRUE(WriteWideSettingsValue("000_130", c.type, c.data.data(), static_cast<DWORD>(c.data.size())));
+  }
+  const RegistryKey key = RegistryKey::Create(HKEY_CURRENT_USER, SettingsKeyPath().c_str(), KEY_READ);
+  ASSERT_TRUE(key.IsOpen());
+  char field[8] = "before";
+  EXPECT_EQ(ExchangeWideText(false, key.Get(), 0, 130, field, sizeof field), c.exchanged);
+  EXPECT_STREQ(field, c.loaded);
+}
+
+INSTANTIATE_TEST_SUITE_P(StoredValues, WideTextLoad, ::testing::ValuesIn(kWideLoads), CaseName<WideLoadCase>);
+
+TEST_F(SettingsStore, WideTextSavesAsUnicodeAndFieldsThatAreNoUtf8AsEmpty) {
+  const RegistryKey key = RegistryKey::Create(HKEY_CURRENT_USER, SettingsKeyPath().c_str(), KEY_WRITE | KEY_READ);
+  ASSERT_TRUE(key.IsOpen());
+  char letters[16] =
+      "\xE2\xB2\x80"
+      "b\xF0\x9F\x98\x80";
+  EXPECT_TRUE(ExchangeWideText(true, key.Get(), 0, 130, letters, sizeof letters));
+  char broken[16] = "a\xC3(";  // a lead byte without its continuation
+  EXPECT_FALSE(ExchangeWideText(true, key.Get(), 0, 131, broken, sizeof broken));
+
+  StoredValue stored;
+  ASSERT_TRUE(ReadWideSettingsValue("000_130", stored));
+  EXPECT_EQ(stored.type, static_cast<DWORD>(REG_SZ));
+  EXPECT_EQ(stored.data, Units({0x2C80, L'b', 0xD83D, 0xDE00, 0}));
+  ASSERT_TRUE(ReadWideSettingsValue("000_131", stored));
+  EXPECT_EQ(stored.type, static_cast<DWORD>(REG_SZ));
+  EXPECT_EQ(stored.data, Units({0}));
 }
 
 }  // namespace

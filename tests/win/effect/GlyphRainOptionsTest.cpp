@@ -70,6 +70,14 @@ TEST_F(EffectOptionsRegistry, SavedOptionsLoadBackWithTheirStoredTypes) {
   o.zoomSpeed = -100.0f;
   std::strcpy(o.messageLine1, "first line");
   std::strcpy(o.messageLine2, "");
+  o.customSource = CustomFromPicture;
+  std::strcpy(o.customCharacters,
+              "\xE2\xB2\x80\xE2\xB2\x82\xE2\xB2\x84"
+              "0123");  // Coptic letters and digits
+  std::strcpy(o.customFontFace, "DejaVu Sans");
+  o.customFontWeight = 700;
+  o.customFontItalic = 1;
+  std::strcpy(o.customPicture, "C:\\Glyphen\\Bl\xC3\xA4tter.png");
   ASSERT_TRUE(saver.PersistSettings(nullptr, true, 0));
 
   for (int index = 100; index <= 111; ++index) EXPECT_EQ(StoredType(index), static_cast<DWORD>(REG_DWORD)) << index;
@@ -77,7 +85,13 @@ TEST_F(EffectOptionsRegistry, SavedOptionsLoadBackWithTheirStoredTypes) {
   EXPECT_EQ(StoredType(113), static_cast<DWORD>(REG_BINARY));
   EXPECT_EQ(StoredType(114), static_cast<DWORD>(REG_SZ));
   EXPECT_EQ(StoredType(115), static_cast<DWORD>(REG_SZ));
-  EXPECT_EQ(StoredType(116), static_cast<DWORD>(REG_NONE));
+  EXPECT_EQ(StoredType(116), static_cast<DWORD>(REG_DWORD));
+  EXPECT_EQ(StoredType(117), static_cast<DWORD>(REG_SZ));
+  EXPECT_EQ(StoredType(118), static_cast<DWORD>(REG_SZ));
+  EXPECT_EQ(StoredType(119), static_cast<DWORD>(REG_DWORD));
+  EXPECT_EQ(StoredType(120), static_cast<DWORD>(REG_DWORD));
+  EXPECT_EQ(StoredType(121), static_cast<DWORD>(REG_SZ));
+  EXPECT_EQ(StoredType(122), static_cast<DWORD>(REG_NONE));
 
   GlyphRainSaver loaded;
   ASSERT_TRUE(loaded.PersistSettings(nullptr, false, 0));
@@ -92,6 +106,12 @@ TEST_F(EffectOptionsRegistry, SavedOptionsLoadBackWithTheirStoredTypes) {
   EXPECT_FLOAT_EQ(l.zoomSpeed, -100.0f);
   EXPECT_STREQ(l.messageLine1, "first line");
   EXPECT_STREQ(l.messageLine2, "");
+  EXPECT_EQ(l.customSource, CustomFromPicture);
+  EXPECT_STREQ(l.customCharacters, o.customCharacters);
+  EXPECT_STREQ(l.customFontFace, "DejaVu Sans");
+  EXPECT_EQ(l.customFontWeight, 700);
+  EXPECT_EQ(l.customFontItalic, 1);
+  EXPECT_STREQ(l.customPicture, o.customPicture);
   // The float copies follow the load: pure blue.
   EXPECT_FLOAT_EQ(loaded.colors.base.x, 0.0f);
   EXPECT_FLOAT_EQ(loaded.colors.base.z, 1.0f);

@@ -6,13 +6,16 @@
 
 #include <GL/glu.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <vector>
 
 #include "effect/GlyphRainScene.h"
 #include "effect/SceneAssets.h"
+#include "portable/glyphs/TestFonts.h"
 #include "support/FakeClock.h"
+#include "support/GlyphSheet.h"
 #include "support/LinkedArt.h"
 #include "support/PixelKinds.h"
 #include "support/x11/OffscreenGL.h"
@@ -142,6 +145,62 @@ TEST_F(SceneDraw, PerspectiveIsTheUtilityLibrarysToTheBit) {
     glGetFloatv(GL_PROJECTION_MATRIX, seen);
     EXPECT_EQ(std::memcmp(expected, seen, sizeof seen), 0) << c.fovy << " degrees, aspect " << c.aspect;
   }
+}
+
+// The custom set's own art: a seeded scene of it replays exactly and is not
+// the Matrix1 art it falls back to; a picture's set, without meshes, draws
+// its streams flat.
+class CustomSceneDraw : public SceneDraw {
+ protected:
+  // The pixels of a seeded scene of the art, past its message.
+  std::vector<std::uint8_t> DrawSeeded(const CustomGlyphArt& art, std::int32_t* streams3D = nullptr) {
+    FakeClock clock;
+    SceneAssets assets(art_.Source());
+    EXPECT_EQ(assets.LoadCustom(art), S_OK);
+    GlyphRainScene scene(options_, colors_, clock, assets);
+    EXPECT_EQ(scene.Build(kSeed), S_OK);
+    assets.PrepareContext(colors_);
+    glViewport(0, 0, kWidth, kHeight);
+    scene.Resize(kWidth, kHeight);
+    clock.AdvanceSeconds(9.0);
+    DrawFrames(scene, assets, clock, 60);
+    if (streams3D != nullptr) {
+      *streams3D = 0;
+      for (const GlyphCell& cell : scene.Streams().Cells()) *streams3D += cell.is3D ? 1 : 0;
+    }
+    assets.ReleaseContext();
+    return gl_.Pixels();
+  }
+  double Green(const std::vector<std::uint8_t>& rgba) const {
+    return SharesOfKinds(rgba.data(), kWidth, kHeight, kGlRgba, 0, 0, 1, 1).green;
+  }
+};
+
+TEST_F(CustomSceneDraw, CharactersReplayExactlyFlatAndIn3DInsteadOfTheMatrix1Glyphs) {
+  options_.characterSet = CharsetCustom;
+  const CustomGlyphArt art =
+      BuildCharacterArt("\xD0\x90\xD0\x91\xD0\x96 0123 \xD7\x90\xD7\x91", FileBytes(kLatinFont), 0);
+  ASSERT_TRUE(art.Usable());
+  std::int32_t solid = 0;
+  const std::vector<std::uint8_t> first = DrawSeeded(art, &solid);
+  EXPECT_GT(Green(first), 0.03);
+  EXPECT_GT(solid, 0);
+  EXPECT_EQ(DrawSeeded(art), first);
+  const std::vector<std::uint8_t> matrix1 = DrawSeeded(CustomGlyphArt::Refused(CustomArtError::FontNotFound));
+  EXPECT_GT(Green(matrix1), 0.03);
+  std::size_t differing = 0;
+  for (std::size_t i = 0; i < first.size(); i += 4) differing += std::memcmp(&first[i], &matrix1[i], 3) != 0 ? 1 : 0;
+  EXPECT_GT(static_cast<double>(differing) / (kWidth * kHeight), 0.01);
+}
+
+TEST_F(CustomSceneDraw, PictureGlyphsFallFlatOnly) {
+  options_.characterSet = CharsetCustom;
+  options_.glyph3DMode = Glyph3DMirrory;
+  const CustomGlyphArt art = BuildPictureArt(GlyphSheet(240, 192, EveryGlyphCell()));
+  ASSERT_TRUE(art.Usable());
+  std::int32_t solid = -1;
+  EXPECT_GT(Green(DrawSeeded(art, &solid)), 0.03);
+  EXPECT_EQ(solid, 0);
 }
 
 TEST_F(SceneDraw, ArtIsFoundByItsResourceNameOnly) {

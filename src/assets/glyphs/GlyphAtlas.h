@@ -10,10 +10,10 @@
 
 #include <vector>
 
-#include "FontFace.h"
-#include "GlyphShape.h"
-#include "Image.h"
 #include "assets/FontAtlasTable.h"
+#include "assets/glyphs/FontFace.h"
+#include "assets/glyphs/GlyphShape.h"
+#include "assets/glyphs/Image.h"
 
 inline constexpr int kAtlasColumns = kFontAtlasColumns;
 inline constexpr int kAtlasRows = kFontAtlasRows;
