@@ -68,8 +68,8 @@ add_compile_definitions(_WIN32_WINNT=0x0601 WINVER=0x0601)
 
 if(DRZ_WINDOWS)
   # One static executable per program; no runtime DLLs to ship. The C/C++
-  # runtime is linked statically, and so are zlib, libpng and libjpeg: a user's
-  # Windows has none of them. The platform files put import libraries first
+  # runtime is linked statically, and so are zlib, libpng, libjpeg and FreeType:
+  # a user's Windows has none of them. The platform files put import libraries first
   # in the search (the toolchain file cannot change that, they are read after
   # it), so the search takes archives only; an import library that an older
   # configuration cached is searched again.

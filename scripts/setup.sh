@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs everything the two builds and the Wine test bed need on a Debian 12
-# machine, as root, skipping what is already there; then cross-builds libpng and
-# libjpeg-turbo from Debian's source packages into a prefix inside the build tree.
+# machine, as root, skipping what is already there; then cross-builds libpng,
+# libjpeg-turbo and FreeType from Debian's source packages into a prefix inside
+# the build tree.
 # Safe to run again: every step checks first.
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
@@ -138,6 +139,15 @@ cross_libraries() {
     echo "setup: cross-building libjpeg-turbo from Debian's source package"
     local jpeg; jpeg=$(fetch_source libjpeg-turbo)
     cross_build "$jpeg" -DENABLE_SHARED=OFF -DWITH_SIMD=OFF -DWITH_TURBOJPEG=OFF
+  fi
+  # FreeType with no optional library but zlib, whose search would otherwise
+  # find the import library of zlib's DLL before the static one.
+  if [ ! -f "$deps_prefix/lib/libfreetype.a" ]; then
+    echo "setup: cross-building FreeType from Debian's source package"
+    local freetype; freetype=$(fetch_source freetype)
+    cross_build "$freetype" -DBUILD_SHARED_LIBS=OFF -DFT_DISABLE_HARFBUZZ=ON -DFT_DISABLE_BROTLI=ON \
+      -DFT_DISABLE_BZIP2=ON -DFT_DISABLE_PNG=ON -DFT_REQUIRE_ZLIB=ON \
+      -DZLIB_LIBRARY=/usr/i686-w64-mingw32/lib/libz.a -DZLIB_INCLUDE_DIR=/usr/i686-w64-mingw32/include
   fi
 }
 

@@ -5,8 +5,8 @@
 
 #include "AtlasCharacters.h"
 #include "FontFiles.h"
-#include "GlyphAtlas.h"
-#include "GlyphExtrusion.h"
+#include "assets/glyphs/GlyphAtlas.h"
+#include "assets/glyphs/GlyphExtrusion.h"
 #include "PictureArt.h"
 #include "SolidShapes.h"
 

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "Image.h"
-#include "MeshData.h"
+#include "assets/glyphs/Image.h"
+#include "assets/glyphs/MeshData.h"
 #include "StoredForms.h"
 
 struct GeneratedAsset {

@@ -4,10 +4,10 @@
 #include <cmath>
 #include <limits>
 
-#include "FontFace.h"
+#include "assets/glyphs/FontFace.h"
 #include "FontFiles.h"
 #include "PngFile.h"
-#include "Rasterise.h"
+#include "assets/glyphs/Rasterise.h"
 
 namespace {
 

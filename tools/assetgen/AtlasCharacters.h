@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "GlyphAtlas.h"
+#include "assets/glyphs/GlyphAtlas.h"
 
 // A text font in the layout of the bitmap font (FontCellCharacter).
 std::vector<AtlasCell> TextLayoutCells(const FontFace& font);

@@ -2,7 +2,7 @@
 #include <array>
 #include <string_view>
 
-#include "GlyphAtlas.h"
+#include "assets/glyphs/GlyphAtlas.h"
 #include "PictureArt.h"
 
 namespace {

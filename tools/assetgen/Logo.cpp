@@ -2,7 +2,7 @@
 #include <cmath>
 
 #include "PictureArt.h"
-#include "Rasterise.h"
+#include "assets/glyphs/Rasterise.h"
 
 namespace {
 

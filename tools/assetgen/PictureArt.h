@@ -3,8 +3,8 @@
 // sprite, the logo banner, the mirror-ball reflection map and the pixel-art
 // invader figures.
 
-#include "FontFace.h"
-#include "Image.h"
+#include "assets/glyphs/FontFace.h"
+#include "assets/glyphs/Image.h"
 
 // A soft round glow, white, with alpha falling from the centre to zero at the
 // edge.

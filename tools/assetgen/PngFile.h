@@ -4,6 +4,6 @@
 
 #include <string>
 
-#include "Image.h"
+#include "assets/glyphs/Image.h"
 
 bool WritePng(const std::string& path, const Image& image);

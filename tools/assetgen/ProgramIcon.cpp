@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <array>
 
-#include "Image.h"
+#include "assets/glyphs/Image.h"
 
 namespace {
 

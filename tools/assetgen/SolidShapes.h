@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "MeshData.h"
+#include "assets/glyphs/MeshData.h"
 
 // A box with flat faces.
 MeshData MakeBox(const std::string& name, float width, float height, float depth);

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "Image.h"
-#include "MeshData.h"
+#include "assets/glyphs/Image.h"
+#include "assets/glyphs/MeshData.h"
 
 using Bytes = std::vector<std::uint8_t>;
 

@@ -4,8 +4,8 @@
 // outline bends gently and keep sharp edges at its corners. The solid is
 // closed and all normals point out of it.
 
-#include "GlyphShape.h"
-#include "MeshData.h"
+#include "assets/glyphs/GlyphShape.h"
+#include "assets/glyphs/MeshData.h"
 
 // `shape` in scene units (filled contours counter-clockwise, holes clockwise);
 // the caps lie at z = +depth/2 (front, facing the viewer) and -depth/2.

@@ -1,4 +1,4 @@
-#include "GlyphShape.h"
+#include "assets/glyphs/GlyphShape.h"
 
 #include <algorithm>
 

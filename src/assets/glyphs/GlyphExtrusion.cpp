@@ -1,9 +1,9 @@
-#include "GlyphExtrusion.h"
+#include "assets/glyphs/GlyphExtrusion.h"
 
 #include <cmath>
 
-#include "OutlineUnion.h"
-#include "Triangulate.h"
+#include "assets/glyphs/OutlineUnion.h"
+#include "assets/glyphs/Triangulate.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "MeshData.h"
+#include "assets/glyphs/MeshData.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "OutlineUnion.h"
+#include "assets/glyphs/OutlineUnion.h"
 
 #include <algorithm>
 #include <cmath>

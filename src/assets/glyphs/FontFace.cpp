@@ -6,27 +6,42 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 struct FontFace::Handles {
   FT_Library library = nullptr;
   FT_Face face = nullptr;
+  std::vector<std::uint8_t> bytes;  // what a face from memory reads until it is done
+  Handles() {
+    if (FT_Init_FreeType(&library) != 0) library = nullptr;
+  }
   ~Handles() {
     if (face) FT_Done_Face(face);
     if (library) FT_Done_FreeType(library);
   }
 };
 
-FontFace::FontFace(const std::string& path) : handles_(std::make_unique<Handles>()), path_(path) {
-  if (FT_Init_FreeType(&handles_->library) != 0) {
-    handles_->library = nullptr;
+FontFace::FontFace(const std::string& path, int faceIndex) : handles_(std::make_unique<Handles>()), path_(path) {
+  if (!handles_->library || faceIndex < 0) return;
+  if (FT_New_Face(handles_->library, path.c_str(), faceIndex, &handles_->face) != 0) handles_->face = nullptr;
+}
+
+FontFace::FontFace(std::vector<std::uint8_t> bytes, int faceIndex) : handles_(std::make_unique<Handles>()) {
+  handles_->bytes = std::move(bytes);
+  const std::vector<std::uint8_t>& held = handles_->bytes;
+  if (!handles_->library || faceIndex < 0 || held.empty() ||
+      held.size() > static_cast<std::size_t>(std::numeric_limits<FT_Long>::max()))
     return;
-  }
-  if (FT_New_Face(handles_->library, path.c_str(), 0, &handles_->face) != 0) handles_->face = nullptr;
+  if (FT_New_Memory_Face(handles_->library, held.data(), static_cast<FT_Long>(held.size()), faceIndex,
+                         &handles_->face) != 0)
+    handles_->face = nullptr;
 }
 
 FontFace::~FontFace() = default;
 
 bool FontFace::IsOpen() const { return handles_->face != nullptr; }
+
+bool FontFace::IsScalable() const { return IsOpen() && FT_IS_SCALABLE(handles_->face); }
 
 bool FontFace::HasGlyph(char32_t code) const {
   return IsOpen() && FT_Get_Char_Index(handles_->face, static_cast<FT_ULong>(code)) != 0;

@@ -1,12 +1,15 @@
 #pragma once
-// One font file opened with FreeType, from which glyph outlines are taken at a
-// chosen size. The library and face handles are owned here and released when
-// the object goes.
+// One font face opened with FreeType, from a file or from bytes in memory,
+// from which glyph outlines are taken at a chosen size. The library and face
+// handles, and the bytes of a face read from memory, are owned here and
+// released when the object goes.
 
+#include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
-#include "GlyphShape.h"
+#include "assets/glyphs/GlyphShape.h"
 
 struct FontOutlineOptions {
   float emPixels = 64.0f;  // the em square, in pixels
@@ -16,13 +19,19 @@ struct FontOutlineOptions {
 
 class FontFace {
  public:
-  explicit FontFace(const std::string& path);
+  // `faceIndex` picks one face of a collection (.ttc); 0 for a single face.
+  explicit FontFace(const std::string& path, int faceIndex = 0);
+  // The face keeps the bytes for as long as it lives.
+  FontFace(std::vector<std::uint8_t> bytes, int faceIndex);
   ~FontFace();
   FontFace(const FontFace&) = delete;
   FontFace& operator=(const FontFace&) = delete;
 
   bool IsOpen() const;
-  const std::string& Path() const { return path_; }
+  // Whether the glyphs are outlines (a face of bitmaps only has none to draw
+  // at any size or to extrude).
+  bool IsScalable() const;
+  const std::string& Path() const { return path_; }  // "" for a face from memory
   bool HasGlyph(char32_t code) const;
 
   // The outline of one character, y upward with the origin on the baseline at

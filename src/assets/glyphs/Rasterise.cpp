@@ -1,4 +1,4 @@
-#include "Rasterise.h"
+#include "assets/glyphs/Rasterise.h"
 
 #include <algorithm>
 #include <cmath>

@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "GlyphShape.h"
+#include "assets/glyphs/GlyphShape.h"
 
 struct CapTriangulation {
   std::vector<Point2> points;            // every contour point once, contours in order

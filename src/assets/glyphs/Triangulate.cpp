@@ -1,4 +1,4 @@
-#include "Triangulate.h"
+#include "assets/glyphs/Triangulate.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,9 +1,9 @@
-#include "GlyphAtlas.h"
+#include "assets/glyphs/GlyphAtlas.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "Rasterise.h"
+#include "assets/glyphs/Rasterise.h"
 
 namespace {
 

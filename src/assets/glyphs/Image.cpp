@@ -1,4 +1,4 @@
-#include "Image.h"
+#include "assets/glyphs/Image.h"
 
 #include <algorithm>
 #include <cmath>

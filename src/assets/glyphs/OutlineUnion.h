@@ -5,6 +5,6 @@
 // simple closed loops that separate filled from empty, filled areas turning
 // counter-clockwise and holes clockwise.
 
-#include "GlyphShape.h"
+#include "assets/glyphs/GlyphShape.h"
 
 GlyphShape FilledBoundary(const GlyphShape& shape);

@@ -10,9 +10,9 @@
 
 #include <vector>
 
-#include "FontFace.h"
-#include "GlyphShape.h"
-#include "Image.h"
+#include "assets/glyphs/FontFace.h"
+#include "assets/glyphs/GlyphShape.h"
+#include "assets/glyphs/Image.h"
 #include "assets/FontAtlasTable.h"
 
 inline constexpr int kAtlasColumns = kFontAtlasColumns;
