@@ -17,6 +17,7 @@
 
 #include "COMMON/GLContext.h"
 #include "effect/EffectOptions.h"
+#include "effect/GdiMessageSystem.h"
 #include "effect/RainRun.h"
 #include "saver/ClockSource.h"
 #include "saver/SaverHost.h"
@@ -68,6 +69,7 @@ class GlyphRainSaver : public SaverHost {
   FrameOverlays Overlays(DateTimeTexts& texts) const;
 
   const std::uint32_t seed_;
+  GdiMessageSystem messageSystem_;
   RainRun run_;
 
   bool loadingPage_ = false;  // the page's controls are being filled: their edits are no user's

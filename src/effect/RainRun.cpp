@@ -3,15 +3,19 @@
 #include "effect/CharacterSets.h"
 
 RainRun::RainRun(const EffectOptions& options, const ColorVectors& colors, const ClockSource& clock,
-                 const AssetSource& source)
+                 const AssetSource& source, const MessageSystem& messageSystem)
     : options_(options),
       colors_(colors),
       clock_(clock),
+      messageSystem_(messageSystem),
       assets_(source),
       scenes_(options, colors, clock, assets_),
       stepClock_(clock) {}
 
-HRESULT RainRun::LoadArt() { return assets_.Load(GroupOfCharacterSet(options_.characterSet)); }
+HRESULT RainRun::LoadArt() {
+  assets_.LoadMessage(options_, messageSystem_);
+  return assets_.Load(GroupOfCharacterSet(options_.characterSet));
+}
 
 HRESULT RainRun::Start(std::uint32_t seed) { return scenes_.Build(seed != kClockSeed ? seed : clock_.TickCount()); }
 

@@ -6,14 +6,14 @@
 // one before), each cleared first and presented by the front end.
 //
 // Portable, on the thread of the current GL context:
-//   RainRun run(options, colors, clock, source);
+//   RainRun run(options, colors, clock, source, messageSystem);
 //   run.LoadArt();  run.Start(seed);   // once per run
 //   run.PrepareContext();              // on each new current context
 //   run.Fit(viewports);                // and whenever they may have changed
 //   every frame: run.Step(overlays, present);
 //   run.ReleaseContext();              // before the context goes
-// The options, colours, clock and source are read at every call and must
-// outlive the run.
+// The options, colours, clock, source and message system are read at every
+// call and must outlive the run.
 
 #include <cstdint>
 #include <vector>
@@ -23,6 +23,7 @@
 #include "effect/EffectOptions.h"
 #include "effect/FramePartProbe.h"
 #include "effect/GlyphRainScene.h"
+#include "effect/MessageSystem.h"
 #include "effect/MonitorScenes.h"
 #include "effect/SceneAssets.h"
 #include "saver/ClockSource.h"
@@ -32,12 +33,12 @@
 class RainRun {
  public:
   RainRun(const EffectOptions& options, const ColorVectors& colors, const ClockSource& clock,
-          const AssetSource& source);
+          const AssetSource& source, const MessageSystem& messageSystem);
   RainRun(const RainRun&) = delete;
   RainRun& operator=(const RainRun&) = delete;
 
-  // The textures and meshes of the options' character set, from the source;
-  // no context needed. As SceneAssets::Load.
+  // The textures and meshes of the options' character set, from the source,
+  // and the intro message's art; no context needed. As SceneAssets::Load.
   HRESULT LoadArt();
   // Builds the first monitor's scene from the seed, or from the clock's tick
   // count for kClockSeed; the others are built as Fit finds their monitors.
@@ -81,6 +82,7 @@ class RainRun {
   const EffectOptions& options_;
   const ColorVectors& colors_;
   const ClockSource& clock_;
+  const MessageSystem& messageSystem_;
   SceneAssets assets_;
   MonitorScenes scenes_;
   FirstUseStopwatch stepClock_;  // time between two steps

@@ -15,7 +15,7 @@ RainPicture::RainPicture(const ModuleCommandLine& line, const ClockSource& clock
       showDateTime_(line.run.showDateTime != 0),
       seed_(static_cast<std::uint32_t>(line.run.seed)),
       source_(EmbeddedAssets()),
-      run_(line.effect, colors_, clock, source_) {
+      run_(line.effect, colors_, clock, source_, messageSystem_) {
   UpdateColorVectors(line.effect, colors_);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // The glyph rain as the Linux program draws it: the art from the containers
-// linked into the program, the run's rain (a scene of its own for each
+// linked into the program (and the message's letters the built-in font lacks
+// from fontconfig's fonts), the run's rain (a scene of its own for each
 // viewport, one per monitor of a root window, as the Windows saver does) and
 // the frame-rate and date/time overlays the command line asks for. The GL
 // context must be current from Start to the end.
@@ -14,6 +15,7 @@
 #include "effect/RainRun.h"
 #include "saver/MonitorViewports.h"
 #include "saver/Stopwatch.h"
+#include "xhack/FontconfigMessageSystem.h"
 #include "xhack/ModuleCommandLine.h"
 
 class RainPicture {
@@ -56,6 +58,7 @@ class RainPicture {
   const std::uint32_t seed_;  // kClockSeed: from the clock
   ColorVectors colors_{};
   LinkedAssetSource source_;
+  FontconfigMessageSystem messageSystem_;
   RainRun run_;
   bool prepared_ = false;
 };

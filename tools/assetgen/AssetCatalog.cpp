@@ -7,6 +7,7 @@
 #include "FontFiles.h"
 #include "assets/glyphs/GlyphAtlas.h"
 #include "assets/glyphs/GlyphExtrusion.h"
+#include "assets/glyphs/MessageFontStyle.h"
 #include "PictureArt.h"
 #include "SolidShapes.h"
 
@@ -73,12 +74,6 @@ AtlasStyle KanaStyle() {
 }
 
 AtlasStyle SegmentStyle() { return RainStyle(2.0f / 3.0f); }
-
-AtlasStyle DecorativeStyle() {
-  AtlasStyle style;
-  style.fill = 0.9f;
-  return style;
-}
 
 AtlasStyle OverlayStyle() {
   AtlasStyle style;
@@ -177,7 +172,7 @@ bool GenerateAssets(std::vector<GeneratedAsset>& assets) {
   ok = ok && AddTexture(assets, "MCODE", "mcode-a.bmp", DrawAtlas(LayOutAtlas(segments, SegmentStyle())));
   ok = ok && AddMeshSet(assets, "MCODE.MHG", ExtrudeCells(segments, SegmentStyle(), SegmentMeshCells(), false));
   ok = ok && AddTexture(assets, "VELDRA", "veldra-a.bmp",
-                        DrawAtlas(LayOutAtlas(TextLayoutCells(fonts->decorative), DecorativeStyle())));
+                        DrawAtlas(LayOutAtlas(TextLayoutCells(fonts->decorative), MessageFontStyle())));
   ok = ok && AddTexture(assets, "SPARK", "spark-a.bmp", DrawSpark(kSparkSize));
   if (!ok) std::fprintf(stderr, "assetgen: a record could not be written\n");
   return ok;
