@@ -22,6 +22,7 @@ inline constexpr std::int32_t kBlankCell = -1;
 struct MessageGlyph {
   std::int32_t atlas = kBuiltInMessageAtlas;
   std::int32_t cell = kBlankCell;
+  bool operator==(const MessageGlyph&) const = default;
 };
 
 inline constexpr int kMessageLines = 2;

@@ -54,10 +54,16 @@ std::u32string DecodeMessageUtf8(std::string_view text) {
   return characters;
 }
 
+// The cut moves back to the lead byte of a sequence it would split; stray
+// continuation bytes are characters of their own and may be cut after.
 std::size_t Utf8FittingLength(const char* text, std::size_t length, std::size_t capacity) {
   if (capacity == 0) return 0;
   if (length < capacity) return length;
-  std::size_t cut = capacity - 1;
-  while (cut > 0 && IsContinuation(static_cast<std::uint8_t>(text[cut]))) --cut;
-  return cut;
+  const std::size_t cut = capacity - 1;
+  constexpr std::size_t kLongestTail = 3;
+  std::size_t lead = cut;
+  while (lead > 0 && cut - lead < kLongestTail && IsContinuation(static_cast<std::uint8_t>(text[lead]))) --lead;
+  const LeadForm form = FormOf(static_cast<std::uint8_t>(text[lead]));
+  const bool splits = lead < cut && form.following > 0 && lead + static_cast<std::size_t>(form.following) >= cut;
+  return splits ? lead : cut;
 }
