@@ -19,6 +19,7 @@
 
 #include "XTestBed.h"
 #include "support/CaseName.h"
+#include "support/MessageCells.h"
 
 namespace {
 
@@ -362,9 +363,7 @@ TEST(DrizzletRoot, DrawsIntoTheVirtualRootOfADesktop) {
 
 // A message in any language shows every letter: each character's cell of
 // the upper line is lit, letters the built-in font lacks too (drawn from
-// the fonts fontconfig has), and the cell of a space stays dark. The line
-// is centred on a 15 x 7 grid of character cells, its cells on row 3.5 to
-// 4.5 counted from the bottom.
+// the fonts fontconfig has), and the cell of a space stays dark.
 struct MessageCase {
   const char* name;
   const char* line;       // UTF-8, as the settings program passes it
@@ -375,16 +374,12 @@ DRZ_PRINT_CASE_BY_NAME(MessageCase)
 class DrizzletMessage : public ::testing::TestWithParam<MessageCase> {};
 
 constexpr int kMessageWidth = 640, kMessageHeight = 480;
-constexpr double kMessageColumns = 15.0, kMessageRows = 7.0;
-// The share of bright pixels in a letter's cell (about 0.15 for most) and
-// the most a blank cell may show.
-constexpr double kLetterBright = 0.04, kBlankBright = 0.005;
 
 std::optional<PixelShare> CellPixels(Display* display, Window window, std::size_t length, std::size_t index) {
-  const double column = kMessageWidth / kMessageColumns, row = kMessageHeight / kMessageRows;
-  const double left = (kMessageColumns / 2 - static_cast<double>(length) / 2 + static_cast<double>(index)) * column;
-  const int top = static_cast<int>(row * (kMessageRows - 4.5)), bottom = static_cast<int>(row * (kMessageRows - 3.5));
-  return ReadPixels(display, window, static_cast<int>(left), top, static_cast<int>(left + column), bottom, kBackground);
+  const MessageCellBox box = UpperLineCell(length, index);
+  auto x = [](double f) { return static_cast<int>(f * kMessageWidth); };
+  auto y = [](double f) { return static_cast<int>((1.0 - f) * kMessageHeight); };
+  return ReadPixels(display, window, x(box.x0), y(box.y1), x(box.x1), y(box.y0), kBackground);
 }
 
 TEST_P(DrizzletMessage, ShowsEveryLetterOfTheUpperLine) {
@@ -407,7 +402,7 @@ TEST_P(DrizzletMessage, ShowsEveryLetterOfTheUpperLine) {
         for (std::size_t i = 0; i < c.shapes.size(); ++i) {
           const std::optional<PixelShare> cell = CellPixels(display, window, c.shapes.size(), i);
           const bool letter = c.shapes[i] == U'x';
-          const bool right = cell && (letter ? cell->bright > kLetterBright : cell->bright < kBlankBright);
+          const bool right = cell && (letter ? cell->bright > kLetterCellBright : cell->bright < kBlankCellBright);
           seen += cell ? std::to_string(cell->bright) + " " : "none ";
           all = all && right;
         }
