@@ -86,51 +86,54 @@ Script ScriptOf(char32_t c) {
   return Script::Latin;
 }
 
-// Han characters look as the user's language writes them: the faces of the
-// ANSI code page's language first.
+// The user's CJK language by the ANSI code page: 0 Simplified Chinese (and
+// any other page), 1 Japanese, 2 Traditional Chinese, 3 Korean.
+std::size_t CjkLanguage() {
+  switch (GetACP()) {
+    case 932: return 1;
+    case 950: return 2;
+    case 949: return 3;
+    default: return 0;
+  }
+}
+
+// Han characters look as the user's language writes them: the faces and the
+// character set of the code page's language first, then the others.
+template <class T>
+std::vector<T> UsersLanguageFirst(std::vector<T> byLanguage) {
+  std::rotate(byLanguage.begin(), byLanguage.begin() + static_cast<std::ptrdiff_t>(CjkLanguage()), byLanguage.end());
+  return byLanguage;
+}
+
 std::vector<FaceList> HanFaces() {
-  std::vector<FaceList> lists = {ListOf(kSimplifiedChineseFaces), ListOf(kJapaneseFaces),
-                                 ListOf(kTraditionalChineseFaces), ListOf(kKoreanFaces)};
-  std::size_t first = 0;
-  switch (GetACP()) {
-    case 932: first = 1; break;
-    case 950: first = 2; break;
-    case 949: first = 3; break;
-    default: break;
-  }
-  std::rotate(lists.begin(), lists.begin() + static_cast<std::ptrdiff_t>(first), lists.end());
-  return lists;
+  return UsersLanguageFirst<FaceList>({ListOf(kSimplifiedChineseFaces), ListOf(kJapaneseFaces),
+                                       ListOf(kTraditionalChineseFaces), ListOf(kKoreanFaces)});
 }
 
-BYTE HanCharset() {
-  switch (GetACP()) {
-    case 932: return SHIFTJIS_CHARSET;
-    case 950: return CHINESEBIG5_CHARSET;
-    case 949: return HANGUL_CHARSET;
-    default: return GB2312_CHARSET;
-  }
+std::vector<BYTE> HanCharsets() {
+  return UsersLanguageFirst<BYTE>({GB2312_CHARSET, SHIFTJIS_CHARSET, CHINESEBIG5_CHARSET, HANGUL_CHARSET});
 }
 
-// The listed faces of a script, and the character set GDI lists its other faces under.
+// The listed faces of a script, and the character sets GDI lists its other faces under.
 struct ScriptFaces {
   std::vector<FaceList> lists;
-  BYTE charset;
+  std::vector<BYTE> charsets;
 };
 
 ScriptFaces FacesOfScript(Script script) {
   switch (script) {
-    case Script::Greek: return {{ListOf(kLatinFaces)}, GREEK_CHARSET};
-    case Script::Cyrillic: return {{ListOf(kLatinFaces)}, RUSSIAN_CHARSET};
-    case Script::Hebrew: return {{ListOf(kHebrewArabicFaces)}, HEBREW_CHARSET};
-    case Script::Arabic: return {{ListOf(kHebrewArabicFaces)}, ARABIC_CHARSET};
-    case Script::Devanagari: return {{ListOf(kDevanagariFaces)}, DEFAULT_CHARSET};
-    case Script::Thai: return {{ListOf(kThaiFaces)}, THAI_CHARSET};
-    case Script::Hangul: return {{ListOf(kKoreanFaces)}, HANGUL_CHARSET};
-    case Script::Kana: return {{ListOf(kJapaneseFaces)}, SHIFTJIS_CHARSET};
-    case Script::Han: return {HanFaces(), HanCharset()};
+    case Script::Greek: return {{ListOf(kLatinFaces)}, {GREEK_CHARSET}};
+    case Script::Cyrillic: return {{ListOf(kLatinFaces)}, {RUSSIAN_CHARSET}};
+    case Script::Hebrew: return {{ListOf(kHebrewArabicFaces)}, {HEBREW_CHARSET}};
+    case Script::Arabic: return {{ListOf(kHebrewArabicFaces)}, {ARABIC_CHARSET}};
+    case Script::Devanagari: return {{ListOf(kDevanagariFaces)}, {DEFAULT_CHARSET}};
+    case Script::Thai: return {{ListOf(kThaiFaces)}, {THAI_CHARSET}};
+    case Script::Hangul: return {{ListOf(kKoreanFaces)}, {HANGUL_CHARSET}};
+    case Script::Kana: return {{ListOf(kJapaneseFaces)}, {SHIFTJIS_CHARSET}};
+    case Script::Han: return {HanFaces(), HanCharsets()};
     case Script::Latin: break;
   }
-  return {{ListOf(kLatinFaces)}, DEFAULT_CHARSET};
+  return {{ListOf(kLatinFaces)}, {DEFAULT_CHARSET}};
 }
 
 // Scalable faces only: their outlines are what the message is drawn from.
@@ -215,8 +218,10 @@ std::vector<std::string> GdiMessageSystem::FacesFor(char32_t character) const {
       if (installed.count(list.faces[k]) != 0) faces.emplace_back(list.faces[k]);
     }
   }
-  for (const std::wstring& face : InstalledFaces(script.charset)) {
-    if (std::find(faces.begin(), faces.end(), face) == faces.end()) faces.push_back(face);
+  for (BYTE charset : script.charsets) {
+    for (const std::wstring& face : InstalledFaces(charset)) {
+      if (std::find(faces.begin(), faces.end(), face) == faces.end()) faces.push_back(face);
+    }
   }
   std::vector<std::string> names;
   for (const std::wstring& face : faces) names.push_back(Utf8Of(face));

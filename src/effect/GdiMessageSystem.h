@@ -3,7 +3,7 @@
 // (read with it), and for a character the built-in font lacks, faces GDI
 // has: first those of a short list for the character's script that ship
 // with Windows 7 to 11, then any other scalable face GDI lists for the
-// script's character set (under Wine, the host's fonts too). A face's bytes
+// script's character sets (under Wine, the host's fonts too). A face's bytes
 // come from GetFontData; whether it really holds the character is checked
 // on those bytes by the caller.
 
