@@ -28,7 +28,7 @@ class SelectedFont {
  public:
   SelectedFont(HDC dc, HFONT font) : dc_(dc), old_(SelectObject(dc, font)) {}
   ~SelectedFont() {
-    if (old_ != nullptr) SelectObject(dc_, old_);
+    if (Holds()) SelectObject(dc_, old_);
   }
   SelectedFont(const SelectedFont&) = delete;
   SelectedFont& operator=(const SelectedFont&) = delete;
@@ -195,18 +195,16 @@ std::u32string GdiMessageSystem::Characters(std::string_view stored) const {
 }
 
 const std::set<std::wstring>& GdiMessageSystem::InstalledFaces(BYTE charset) const {
-  for (const auto& known : installed_) {
-    if (known.first == charset) return known.second;
-  }
-  std::set<std::wstring> faces;
+  const auto known = installed_.find(charset);
+  if (known != installed_.end()) return known->second;
+  std::set<std::wstring>& faces = installed_[charset];
   const MemoryDC dc(CreateCompatibleDC(nullptr));
   if (dc) {
     LOGFONTW wanted{};
     wanted.lfCharSet = charset;
     EnumFontFamiliesExW(dc.Get(), &wanted, AddScalableFace, reinterpret_cast<LPARAM>(&faces), 0);
   }
-  installed_.emplace_back(charset, std::move(faces));
-  return installed_.back().second;
+  return faces;
 }
 
 std::vector<std::string> GdiMessageSystem::FacesFor(char32_t character) const {

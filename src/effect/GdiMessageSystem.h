@@ -9,6 +9,7 @@
 
 #include <windows.h>
 
+#include <map>
 #include <set>
 #include <string>
 
@@ -24,5 +25,5 @@ class GdiMessageSystem : public MessageSystem {
  private:
   // The scalable faces installed for a character set, listed at the first ask.
   const std::set<std::wstring>& InstalledFaces(BYTE charset) const;
-  mutable std::vector<std::pair<BYTE, std::set<std::wstring>>> installed_;
+  mutable std::map<BYTE, std::set<std::wstring>> installed_;
 };
