@@ -3,44 +3,12 @@
 #include <algorithm>
 #include <iterator>
 
-#include "COMMON/UniqueHandle.h"
-#include "effect/FontCollection.h"
+#include "COMMON/GdiObjects.h"
+#include "effect/InstalledFontBytes.h"
 #include "effect/MessageText.h"
 
 namespace {
 
-struct MemoryDCKind {
-  using Handle = HDC;
-  static bool IsNone(HDC dc) { return dc == nullptr; }
-  static void Release(HDC dc) { DeleteDC(dc); }
-};
-struct FontKind {
-  using Handle = HFONT;
-  static bool IsNone(HFONT font) { return font == nullptr; }
-  static void Release(HFONT font) { DeleteObject(font); }
-};
-using MemoryDC = UniqueHandle<MemoryDCKind>;
-using OwnedFont = UniqueHandle<FontKind>;
-
-// Keeps a font selected into a DC for as long as it lives, so that the font
-// is out of the DC again before either is deleted.
-class SelectedFont {
- public:
-  SelectedFont(HDC dc, HFONT font) : dc_(dc), old_(SelectObject(dc, font)) {}
-  ~SelectedFont() {
-    if (Holds()) SelectObject(dc_, old_);
-  }
-  SelectedFont(const SelectedFont&) = delete;
-  SelectedFont& operator=(const SelectedFont&) = delete;
-  bool Holds() const { return old_ != nullptr && old_ != HGDI_ERROR; }
-
- private:
-  HDC dc_;
-  HGDIOBJ old_;
-};
-
-// GetFontData's table of a whole collection, "ttcf" as the DWORD it reads.
-constexpr DWORD kCollectionTable = 0x66637474;
 // The built-in message face is bold; a bold face of another font matches it best.
 constexpr LONG kBuiltInWeight = FW_BOLD;
 
@@ -164,18 +132,6 @@ std::wstring WideOf(std::string_view text, UINT codePage) {
   return wide;
 }
 
-// GetFontData's bytes of a table (0: the whole face), empty when it has none.
-std::vector<std::uint8_t> FontData(HDC dc, DWORD table, DWORD offset, DWORD size) {
-  std::vector<std::uint8_t> bytes(size);
-  if (size == 0 || GetFontData(dc, table, offset, bytes.data(), size) != size) bytes.clear();
-  return bytes;
-}
-
-std::vector<std::uint8_t> WholeTable(HDC dc, DWORD table) {
-  const DWORD size = GetFontData(dc, table, 0, nullptr, 0);
-  return size == GDI_ERROR ? std::vector<std::uint8_t>() : FontData(dc, table, 0, size);
-}
-
 }  // namespace
 
 std::u32string GdiMessageSystem::Characters(std::string_view stored) const {
@@ -226,32 +182,6 @@ std::vector<std::string> GdiMessageSystem::FacesFor(char32_t character) const {
   return names;
 }
 
-// The font GDI gives for the name must be that face itself, not a stand-in.
 bool GdiMessageSystem::FaceBytes(const std::string& name, std::vector<std::uint8_t>& bytes, int& faceIndex) const {
-  const std::wstring face = WideOf(name, CP_UTF8);
-  LOGFONTW wanted{};
-  if (face.empty() || face.size() >= LF_FACESIZE) return false;
-  std::copy(face.begin(), face.end(), wanted.lfFaceName);
-  wanted.lfWeight = kBuiltInWeight;
-  wanted.lfCharSet = DEFAULT_CHARSET;
-  wanted.lfOutPrecision = OUT_OUTLINE_PRECIS;
-  const OwnedFont font(CreateFontIndirectW(&wanted));
-  const MemoryDC dc(CreateCompatibleDC(nullptr));
-  if (!font || !dc) return false;
-  const SelectedFont selected(dc.Get(), font.Get());
-  wchar_t chosen[LF_FACESIZE] = {};
-  if (!selected.Holds() || GetTextFaceW(dc.Get(), LF_FACESIZE, chosen) == 0 || lstrcmpiW(chosen, face.c_str()) != 0) {
-    return false;
-  }
-  // A face of a collection comes as the whole collection and its number in it.
-  bytes = WholeTable(dc.Get(), kCollectionTable);
-  if (!bytes.empty()) {
-    const std::vector<std::uint8_t> header = FontData(dc.Get(), 0, 0, kFaceHeaderBytes);
-    const std::size_t directorySize = FaceDirectoryBytes(header);
-    faceIndex = CollectionFaceIndex(bytes, FontData(dc.Get(), 0, 0, static_cast<DWORD>(directorySize)));
-    return faceIndex >= 0;
-  }
-  bytes = WholeTable(dc.Get(), 0);
-  faceIndex = 0;
-  return !bytes.empty();
+  return InstalledFontBytes(WideOf(name, CP_UTF8), kBuiltInWeight, false, bytes, faceIndex);
 }

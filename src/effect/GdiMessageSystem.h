@@ -4,7 +4,7 @@
 // has: first those of a short list for the character's script that ship
 // with Windows 7 to 11, then any other scalable face GDI lists for the
 // script's character sets (under Wine, the host's fonts too). A face's bytes
-// come from GetFontData; whether it really holds the character is checked
+// are InstalledFontBytes'; whether it really holds the character is checked
 // on those bytes by the caller.
 
 #include <windows.h>
