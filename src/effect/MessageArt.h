@@ -2,7 +2,7 @@
 // The two lines of the intro message as they are drawn: each character a
 // cell of the built-in message font where that font has it, otherwise a
 // cell of an extra atlas drawn at load time from a system font in the same
-// style and size, otherwise a blank. Portable; the system's part comes
+// style and size, otherwise a blank. Portable; the system's side comes
 // through a MessageSystem.
 
 #include <array>

@@ -10,7 +10,7 @@
 
 inline constexpr char32_t kReplacementCharacter = 0xFFFD;
 
-// The characters of UTF-8 text; each maximal part of a broken, overlong or
+// The characters of UTF-8 text; each maximal piece of a broken, overlong or
 // surrogate sequence, and each byte that cannot start one, is one U+FFFD.
 std::u32string DecodeMessageUtf8(std::string_view text);
 

@@ -43,7 +43,7 @@ const DecodeCase kDecodeCases[] = {
 
 class MessageUtf8 : public ::testing::TestWithParam<DecodeCase> {};
 
-TEST_P(MessageUtf8, ReadsEveryCharacterAndOneReplacementPerBrokenPart) {
+TEST_P(MessageUtf8, ReadsEveryCharacterAndOneReplacementPerBrokenPiece) {
   EXPECT_EQ(DecodeMessageUtf8(GetParam().bytes), GetParam().characters);
 }
 INSTANTIATE_TEST_SUITE_P(Lines, MessageUtf8, ::testing::ValuesIn(kDecodeCases), CaseName<DecodeCase>);
