@@ -53,8 +53,9 @@ void LoadArt(benchmark::State& state, std::int32_t characterSet, const char* cha
   const ColorVectors colors{};
   const FakeClock clock;  // never moves: the overlays' clocks are not what is measured
   const LinkedArt art;
+  const Utf8OnlyMessageSystem messages;
   for (auto _ : state) {
-    RainRun run(options, colors, clock, art.Source(), source);
+    RainRun run(options, colors, clock, art.Source(), source, messages);
     if (FAILED(run.LoadArt()) || run.CustomError() != CustomArtError::NoError) {
       state.SkipWithError(CustomArtErrorText(run.CustomError()));
       break;

@@ -31,6 +31,10 @@ class FontAtlasTable {
 
 // The character held by an atlas cell (0 to 95).
 int FontCellCharacter(int cell);
+// The cell that holds a character, or -1 when none does.
+int FontCellOfCharacter(char32_t code);
+// The corners of an atlas cell (0 to 95) in the order of FontCellCoordinates.
+FontCellCoordinates FontCellCorners(int cell);
 
 // The one table of the process, built at the first call and kept.
 const FontAtlasTable& SharedFontAtlasTable();

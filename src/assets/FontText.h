@@ -26,6 +26,21 @@ float FontLineStart(float x, std::uint32_t length, std::uint32_t flags);
 // untouched) for an empty line.
 HRESULT LayoutFontText(Mesh& mesh, float x, float y, std::uint32_t flags, const char* text, std::uint32_t length);
 
+// One character of a line drawn from an atlas: its column counted from the
+// line's start, and its cell of the atlas (0 to 95).
+struct PlacedCell {
+  std::uint32_t column;
+  std::int32_t cell;
+};
+
+// Builds the quads of cells of one atlas, each at (left + column, y), into
+// mesh as LayoutFontText does. S_FALSE (and the mesh untouched) for none.
+HRESULT LayoutFontCells(Mesh& mesh, float left, float y, const PlacedCell* cells, std::uint32_t count);
+
+// Draws cells laid out so with the bound texture in the current colour;
+// S_FALSE when there are none.
+HRESULT DrawFontCells(RenderContext& context, float left, float y, const PlacedCell* cells, std::uint32_t count);
+
 // Formats a line printf-style (cut at 1023 characters) and draws it with the
 // bound font texture in the current colour: S_FALSE when the line is empty
 // (nothing is drawn and no GL state changes), otherwise the draw's result.

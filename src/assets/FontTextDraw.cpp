@@ -23,3 +23,10 @@ HRESULT DrawFontText(RenderContext& context, float x, float y, std::uint32_t fla
   if (laidOut != S_OK) return laidOut;
   return context.DrawMesh(&mesh);
 }
+
+HRESULT DrawFontCells(RenderContext& context, float left, float y, const PlacedCell* cells, std::uint32_t count) {
+  Mesh mesh;
+  const HRESULT laidOut = LayoutFontCells(mesh, left, y, cells, count);
+  if (laidOut != S_OK) return laidOut;
+  return context.DrawMesh(&mesh);
+}

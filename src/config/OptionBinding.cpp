@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "config/AnsiTextCut.h"
 #include "config/DialogUtility.h"
 #include "config/SliderScale.h"
 
@@ -91,7 +92,11 @@ bool ReadBoundControl(PageBinding binding, HWND page, int control, int code, voi
                    ? (IsChecked(page, control) ? 1 : 0)
                    : static_cast<std::int32_t>(SendDlgItemMessageA(page, control, CB_GETCURSEL, 0, 0));
   } else if (char* text = TextField(*bound->option, options)) {
-    GetDlgItemTextA(page, control, text, bound->option->capacity);
+    const std::string typed = ControlTextA(page, control);
+    const std::size_t kept =
+        AnsiFittingLength(typed.c_str(), typed.size(), static_cast<std::size_t>(bound->option->capacity));
+    typed.copy(text, kept);
+    text[kept] = '\0';
   }
   return true;
 }

@@ -6,7 +6,7 @@
 #include "saver/DisplayMonitors.h"
 
 GlyphRainSaver::GlyphRainSaver(const ClockSource& clock, std::uint32_t seed)
-    : seed_(seed), run_(options, colors, clock, ProgramAssetSource(), glyphSource_) {
+    : seed_(seed), run_(options, colors, clock, ProgramAssetSource(), glyphSource_, messageSystem_) {
   SetDefaults(nullptr, 0);
 }
 

@@ -17,6 +17,7 @@
 
 #include "COMMON/GLContext.h"
 #include "effect/EffectOptions.h"
+#include "effect/GdiMessageSystem.h"
 #include "effect/RainRun.h"
 #include "effect/WindowsGlyphSource.h"
 #include "saver/ClockSource.h"
@@ -70,6 +71,7 @@ class GlyphRainSaver : public SaverHost {
 
   const std::uint32_t seed_;
   WindowsGlyphSource glyphSource_;  // before the run, which reads it
+  GdiMessageSystem messageSystem_;   // likewise
   RainRun run_;
 
   bool loadingPage_ = false;  // the page's controls are being filled: their edits are no user's

@@ -9,6 +9,7 @@
 // Use, on the thread that owns the GL context:
 //   SceneAssets assets(source);            // the art, from the embedded containers
 //   assets.Load(GroupOfCharacterSet(options.characterSet));
+//   assets.LoadMessage(options, messageSystem);  // the message's lines and their extra letters
 //   GlyphRainScene scene(options, colors, clock, assets);
 //   scene.Build(seed);                      // tables from the seed; the message's clock starts
 //   ... make a context current ...
@@ -23,6 +24,7 @@
 // clock replays exactly.
 
 #include <cstdint>
+#include <vector>
 
 #include "COMMON/GrowArray.h"
 #include "assets/Matrix4.h"
@@ -99,6 +101,7 @@ class GlyphRainScene {
   void DrawNoise(float density);
   void DrawLines();
   void DrawIntroMessage();
+  void DrawMessageLine(const std::vector<MessageGlyph>& line, float y);
   void DrawLogo(Texture& logo);
   void DrawFrameRate(Texture& font, bool keepColor, const FrameOverlays& overlays);
   void DrawDateTime(Texture& font, bool keepColor, const FrameOverlays& overlays);

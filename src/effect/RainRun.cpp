@@ -4,16 +4,19 @@
 #include "effect/CustomArt.h"
 
 RainRun::RainRun(const EffectOptions& options, const ColorVectors& colors, const ClockSource& clock,
-                 const AssetSource& source, const CustomGlyphSource& customSource)
+                 const AssetSource& source, const CustomGlyphSource& customSource,
+                 const MessageSystem& messageSystem)
     : options_(options),
       colors_(colors),
       clock_(clock),
       customSource_(customSource),
+      messageSystem_(messageSystem),
       assets_(source),
       scenes_(options, colors, clock, assets_),
       stepClock_(clock) {}
 
 HRESULT RainRun::LoadArt() {
+  assets_.LoadMessage(options_, messageSystem_);
   const GlyphGroup group = GroupOfCharacterSet(options_.characterSet);
   if (group != GlyphGroup::Custom) return assets_.Load(group);
   CustomGlyphArt art = BuildCustomArt(options_, customSource_);

@@ -6,14 +6,14 @@
 // one before), each cleared first and presented by the front end.
 //
 // Portable, on the thread of the current GL context:
-//   RainRun run(options, colors, clock, source, customSource);
+//   RainRun run(options, colors, clock, source, customSource, messageSystem);
 //   run.LoadArt();  run.Start(seed);   // once per run
 //   run.PrepareContext();              // on each new current context
 //   run.Fit(viewports);                // and whenever they may have changed
 //   every frame: run.Step(overlays, present);
 //   run.ReleaseContext();              // before the context goes
-// The options, colours, clock and sources are read at every call and must
-// outlive the run.
+// The options, colours, clock, sources and message system are read at every
+// call and must outlive the run.
 
 #include <cstdint>
 #include <string>
@@ -25,6 +25,7 @@
 #include "effect/EffectOptions.h"
 #include "effect/FramePartProbe.h"
 #include "effect/GlyphRainScene.h"
+#include "effect/MessageSystem.h"
 #include "effect/MonitorScenes.h"
 #include "effect/SceneAssets.h"
 #include "saver/ClockSource.h"
@@ -34,14 +35,14 @@
 class RainRun {
  public:
   RainRun(const EffectOptions& options, const ColorVectors& colors, const ClockSource& clock, const AssetSource& source,
-          const CustomGlyphSource& customSource);
+          const CustomGlyphSource& customSource, const MessageSystem& messageSystem);
   RainRun(const RainRun&) = delete;
   RainRun& operator=(const RainRun&) = delete;
 
-  // The textures and meshes of the options' character set, from the source;
-  // no context needed. As SceneAssets::Load. The custom set's art is built
-  // from what the custom source finds; when it cannot be, the set runs with
-  // the Matrix1 art and CustomArtError says why.
+  // The textures and meshes of the options' character set, from the source,
+  // and the intro message's art; no context needed. As SceneAssets::Load.
+  // The custom set's art is built from what the custom source finds; when it
+  // cannot be, the set runs with the Matrix1 art and CustomArtError says why.
   HRESULT LoadArt();
   // What kept the custom set's own art from showing (NoError when it shows or
   // another set runs), and the characters its font lacks.
@@ -90,6 +91,7 @@ class RainRun {
   const ColorVectors& colors_;
   const ClockSource& clock_;
   const CustomGlyphSource& customSource_;
+  const MessageSystem& messageSystem_;
   SceneAssets assets_;
   CustomArtError customError_ = CustomArtError::NoError;
   std::u32string missingCharacters_;

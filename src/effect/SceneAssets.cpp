@@ -5,6 +5,7 @@
 
 #include "assets/PrimitiveKind.h"
 #include "assets/glyphs/StoredMeshes.h"
+#include "assets/glyphs/Image.h"
 #include "effect/EffectResources.h"
 #include "effect/GlyphStreams.h"
 
@@ -82,6 +83,23 @@ HRESULT SceneAssets::FinishLoad() {
   return S_OK;
 }
 
+// Glyphs of an atlas that could not be had draw nothing.
+void SceneAssets::LoadMessage(const EffectOptions& options, const MessageSystem& system) {
+  messageAtlases.clear();
+  for (std::vector<MessageGlyph>& line : messageLines) line.clear();
+  try {
+    MessageArt art = BuildMessageArt(options.messageLine1, options.messageLine2, system);
+    messageLines = std::move(art.lines);
+    for (const Image& atlas : art.atlases) {
+      auto texture = std::make_unique<Texture>();
+      const std::vector<std::uint8_t> pixels = BottomUpPixels(atlas);
+      if (FAILED(texture->SetImage(atlas.width, atlas.height, atlas.channels, pixels.data()))) break;
+      messageAtlases.push_back(std::move(texture));
+    }
+  } catch (const std::bad_alloc&) {
+  }
+}
+
 void SceneAssets::UseGlyphProjection() { render.SetPerspective(kFieldOfView, kAspect, kNearPlane, kFarPlane); }
 
 void SceneAssets::PrepareContext(const ColorVectors& colors) {
@@ -112,6 +130,10 @@ void SceneAssets::PrepareContext(const ColorVectors& colors) {
   for (Texture* t : {&logo, &overlayFont, &reflectionMap, &messageFont, &spark, &glyphAtlas}) {
     t->SetGLName(0);
     render.BindTexture(t);
+  }
+  for (const std::unique_ptr<Texture>& t : messageAtlases) {
+    t->SetGLName(0);
+    render.BindTexture(t.get());
   }
   // From the pixels as uploaded: an upload may have rescaled them.
   SetQuad(sparkQuad, ShownQuad(spark, kSparkHalf, kWholeTexture, kFaintestSparkAlpha));

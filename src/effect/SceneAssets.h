@@ -24,6 +24,8 @@
 #include "effect/EffectOptions.h"
 #include "effect/FlatGlyphBatch.h"
 #include "effect/GlyphQuad.h"
+#include "effect/MessageArt.h"
+#include "effect/MessageSystem.h"
 
 class SceneAssets {
  public:
@@ -45,6 +47,10 @@ class SceneAssets {
 
   // The atlas cells glyph picking keeps to; empty: any cell.
   const std::vector<std::int32_t>& CustomCells() const { return customCells_; }
+  // The intro message's two lines as the system reads them, with the extra
+  // atlases of the characters the built-in message font lacks, drawn from
+  // the system's fonts. Without memory for an atlas its characters are blanks.
+  void LoadMessage(const EffectOptions& options, const MessageSystem& system);
 
   // Fixed state of the current context that every drawing step starts from:
   // normals normalised (sphere mapping reads them), the 50-degree
@@ -83,6 +89,8 @@ class SceneAssets {
   Texture spark;
   Texture glyphAtlas;
   MeshSet glyphMeshes;
+  std::array<std::vector<MessageGlyph>, kMessageLines> messageLines;  // the characters, in order
+  std::vector<std::unique_ptr<Texture>> messageAtlases;  // MessageGlyph::atlas 0 and up
   Mesh sparkQuad;  // the glow sprite of spark heads, 40 x 40 units, cut to what shows
   // Flat glyphs gathered for one draw; without it (no memory) Load fails.
   std::unique_ptr<FlatGlyphBatch> flatBatch;

@@ -118,11 +118,10 @@ void GlyphRainScene::DrawIntroMessage() {
   if (!fade.draw) return;
   const Vector3& h = colors_.highlight;
 
-  render_.BindTexture(&assets_.messageFont);
   render_.BeginOverlay(kMessageColumns, kMessageRows);
   render_.SetColor(h.x, h.y, h.z, fade.alpha);
-  DrawFontText(render_, kMessageX, kLine1Y, kCentred, VerbatimFormat(), options_.messageLine1);
-  DrawFontText(render_, kMessageX, kLine2Y, kCentred, VerbatimFormat(), options_.messageLine2);
+  DrawMessageLine(assets_.messageLines[0], kLine1Y);
+  DrawMessageLine(assets_.messageLines[1], kLine2Y);
   render_.EndOverlay();
 
   render_.BindTexture(&assets_.messageFont);
@@ -130,6 +129,29 @@ void GlyphRainScene::DrawIntroMessage() {
   DrawFontText(render_, kCaptionX, kCaptionY, kCentred, VerbatimFormat(),
                EncodedText(ENCODED_TEXT("~ drizzlet glyph rain ~")).Text());
   render_.EndOverlay();
+}
+
+// One draw per atlas the line's characters come from, each with its own
+// texture bound; an extra atlas that does not bind leaves its cells out
+// rather than drawing them from another atlas.
+void GlyphRainScene::DrawMessageLine(const std::vector<MessageGlyph>& line, float y) {
+  const float left = FontLineStart(kMessageX, static_cast<std::uint32_t>(line.size()), kCentred);
+  const auto extraAtlases = static_cast<std::int32_t>(assets_.messageAtlases.size());
+  std::vector<PlacedCell> cells;
+  for (std::int32_t atlas = kBuiltInMessageAtlas; atlas < extraAtlases; ++atlas) {
+    cells.clear();
+    for (std::size_t j = 0; j < line.size(); ++j) {
+      if (line[j].atlas == atlas && line[j].cell != kBlankCell)
+        cells.push_back({static_cast<std::uint32_t>(j), line[j].cell});
+    }
+    if (cells.empty()) continue;
+    if (atlas == kBuiltInMessageAtlas) {
+      render_.BindTexture(&assets_.messageFont);
+    } else if (FAILED(render_.BindTexture(assets_.messageAtlases[static_cast<std::size_t>(atlas)].get()))) {
+      continue;
+    }
+    DrawFontCells(render_, left, y, cells.data(), static_cast<std::uint32_t>(cells.size()));
+  }
 }
 
 void GlyphRainScene::DrawLogo(Texture& logo) {

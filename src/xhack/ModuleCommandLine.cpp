@@ -7,6 +7,7 @@
 #include <cstring>
 #include <limits>
 
+#include "effect/MessageText.h"
 #include "xhack/FlagTexts.h"
 #include "xhack/NumericColor.h"
 #include "xhack/SaverFlags.h"
@@ -100,21 +101,11 @@ bool ParseColorSet(const char* text, ModuleCommandLine& line) {
   return true;
 }
 
-// The length of the longest start of text that fits in capacity bytes
-// (with its terminator) and ends between two UTF-8 characters.
-std::size_t FittingLength(const char* text, std::size_t length, std::size_t capacity) {
-  if (length < capacity) return length;
-  std::size_t cut = capacity - 1;
-  constexpr unsigned char kContinuationMask = 0xC0, kContinuation = 0x80;
-  while (cut > 0 && (static_cast<unsigned char>(text[cut]) & kContinuationMask) == kContinuation) --cut;
-  return cut;
-}
-
 // A message too long for its field keeps the characters that fit.
 void SetText(const SaverFlag& flag, const char* text, ModuleCommandLine& line) {
   const OptionRow& option = *flag.row;
   const std::size_t length = std::strlen(text);
-  const std::size_t kept = FittingLength(text, length, static_cast<std::size_t>(option.capacity));
+  const std::size_t kept = Utf8FittingLength(text, length, static_cast<std::size_t>(option.capacity));
   if (kept < length) {
     line.warnings.push_back("drizzlet: -" + std::string(flag.name) + ": the text of " + std::to_string(length) +
                             " bytes is cut to its first " + std::to_string(kept));

@@ -16,7 +16,7 @@ RainPicture::RainPicture(const ModuleCommandLine& line, const ClockSource& clock
       showDateTime_(line.run.showDateTime != 0),
       seed_(static_cast<std::uint32_t>(line.run.seed)),
       source_(EmbeddedAssets()),
-      run_(line.effect, colors_, clock, source_, glyphSource_),
+      run_(line.effect, colors_, clock, source_, glyphSource_, messageSystem_),
       effect_(line.effect) {
   UpdateColorVectors(line.effect, colors_);
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The glyph rain as the Linux program draws it: the art from the containers
-// linked into the program, the run's rain (a scene of its own for each
+// linked into the program (and the message's letters the built-in font lacks
+// from fontconfig's fonts), the run's rain (a scene of its own for each
 // viewport, one per monitor of a root window, as the Windows saver does) and
 // the frame-rate and date/time overlays the command line asks for. The GL
 // context must be current from Start to the end.
@@ -15,6 +16,7 @@
 #include "saver/MonitorViewports.h"
 #include "saver/Stopwatch.h"
 #include "xhack/FontconfigGlyphSource.h"
+#include "xhack/FontconfigMessageSystem.h"
 #include "xhack/ModuleCommandLine.h"
 
 class RainPicture {
@@ -62,6 +64,7 @@ class RainPicture {
   ColorVectors colors_{};
   LinkedAssetSource source_;
   FontconfigGlyphSource glyphSource_;
+  FontconfigMessageSystem messageSystem_;
   RainRun run_;
   const EffectOptions& effect_;  // the command line's, which the run reads too
   bool prepared_ = false;

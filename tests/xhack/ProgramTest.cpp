@@ -23,6 +23,7 @@
 #include "support/CaseName.h"
 #include "support/GlyphSheet.h"
 #include "support/PictureWriters.h"
+#include "support/MessageCells.h"
 
 namespace {
 
@@ -399,6 +400,65 @@ TEST(DrizzletRoot, DrawsIntoTheVirtualRootOfADesktop) {
   ASSERT_TRUE(WaitFor([&] { return ShowsScene(display, desktop, 0, 0, 400, 300); }, kStartSeconds)) << program.Stderr();
   ExpectCleanStopOnSigterm(program);
 }
+
+// A message in any language shows every letter: each character's cell of
+// the upper line is lit, letters the built-in font lacks too (drawn from
+// the fonts fontconfig has), and the cell of a space stays dark.
+struct MessageCase {
+  const char* name;
+  const char* line;       // UTF-8, as the settings program passes it
+  std::u32string shapes;  // one per character: 'x' a letter, ' ' a blank
+};
+DRZ_PRINT_CASE_BY_NAME(MessageCase)
+
+class DrizzletMessage : public ::testing::TestWithParam<MessageCase> {};
+
+constexpr int kMessageWidth = 640, kMessageHeight = 480;
+
+std::optional<PixelShare> CellPixels(Display* display, Window window, std::size_t length, std::size_t index) {
+  const MessageCellBox box = UpperLineCell(length, index);
+  auto x = [](double f) { return static_cast<int>(f * kMessageWidth); };
+  auto y = [](double f) { return static_cast<int>((1.0 - f) * kMessageHeight); };
+  return ReadPixels(display, window, x(box.x0), y(box.y1), x(box.x1), y(box.y0), kBackground);
+}
+
+TEST_P(DrizzletMessage, ShowsEveryLetterOfTheUpperLine) {
+  const MessageCase& c = GetParam();
+  XServer server = XServer::Xvfb("640x480x24");
+  ASSERT_TRUE(server.Started());
+  Display* display = server.Get();
+  ChildProcess program({DrizzletPath(), "-background-color", kBackgroundFlag, "-density", "0", "-no-background-lines",
+                        "-seed", "7", "-geometry", "640x480+0+0", "-message1", c.line, "-message2", ""},
+                       server.Name());
+  Window window = 0;
+  ASSERT_TRUE(WaitFor([&] { return (window = WindowOfProcess(display, program.Pid())) != 0; }, kStartSeconds))
+      << program.Stderr();
+  std::string seen;
+  // The message shows for the first 8 seconds of the run.
+  const bool shown = WaitFor(
+      [&] {
+        seen.clear();
+        bool all = true;
+        for (std::size_t i = 0; i < c.shapes.size(); ++i) {
+          const std::optional<PixelShare> cell = CellPixels(display, window, c.shapes.size(), i);
+          const bool letter = c.shapes[i] == U'x';
+          const bool right = cell && (letter ? cell->bright > kLetterCellBright : cell->bright < kBlankCellBright);
+          seen += cell ? std::to_string(cell->bright) + " " : "none ";
+          all = all && right;
+        }
+        return all;
+      },
+      6.0);
+  EXPECT_TRUE(shown) << "bright shares of the cells: " << seen << "\n" << program.Stderr();
+  ExpectCleanStopOnSigterm(program);
+}
+
+const MessageCase kMessages[] = {
+    {"French", "Caf\xC3\xA9 na\xC3\xAFve", U"xxxx xxxxx"},
+    {"Russian", "\xD0\x9F\xD1\x80\xD0\xB8\xD0\xB2\xD0\xB5\xD1\x82", U"xxxxxx"},
+    {"Japanese", "\xE6\x97\xA5\xE6\x9C\xAC\xE8\xAA\x9E", U"xxx"},
+};
+INSTANTIATE_TEST_SUITE_P(Program, DrizzletMessage, ::testing::ValuesIn(kMessages), CaseName<MessageCase>);
 
 // The root window of a desktop of two monitors (1280 x 1024 and 1024 x 768
 // to its right, tops aligned): each shows the whole picture at its own size,

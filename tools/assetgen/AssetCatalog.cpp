@@ -9,6 +9,7 @@
 #include "SolidShapes.h"
 #include "assets/glyphs/GlyphAtlas.h"
 #include "assets/glyphs/GlyphMeshes.h"
+#include "assets/glyphs/MessageFontStyle.h"
 #include "assets/glyphs/RainAtlasStyle.h"
 
 namespace {
@@ -48,12 +49,6 @@ struct Fonts {
 AtlasStyle TypewriterStyle() {
   AtlasStyle style;
   style.squash = 2.0f / 3.0f;
-  style.fill = 0.9f;
-  return style;
-}
-
-AtlasStyle DecorativeStyle() {
-  AtlasStyle style;
   style.fill = 0.9f;
   return style;
 }
@@ -134,7 +129,7 @@ bool GenerateAssets(std::vector<GeneratedAsset>& assets) {
   ok = ok && AddTexture(assets, "MCODE", "mcode-a.bmp", DrawAtlas(LayOutAtlas(segments, SegmentAtlasStyle())));
   ok = ok && AddMeshSet(assets, "MCODE.MHG", ExtrudeAtlasCells(segments, SegmentAtlasStyle(), SegmentMeshCells()));
   ok = ok && AddTexture(assets, "VELDRA", "veldra-a.bmp",
-                        DrawAtlas(LayOutAtlas(TextLayoutCells(fonts->decorative), DecorativeStyle())));
+                        DrawAtlas(LayOutAtlas(TextLayoutCells(fonts->decorative), MessageFontStyle())));
   ok = ok && AddTexture(assets, "SPARK", "spark-a.bmp", DrawSpark(kSparkSize));
   if (!ok) std::fprintf(stderr, "assetgen: a record could not be written\n");
   return ok;

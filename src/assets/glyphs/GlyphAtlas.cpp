@@ -20,15 +20,23 @@ GlyphShape LoadCell(const AtlasCell& cell, float emPixels, float emboldenEm, flo
   return shape;
 }
 
+float CellWidth(const AtlasStyle& style) { return static_cast<float>(style.width) / kAtlasColumns; }
+float CellHeight(const AtlasStyle& style) { return static_cast<float>(style.height) / kAtlasRows; }
+
+// The share of its size a glyph standing on the baseline keeps so that it
+// stays inside its cell: 1 when it fits. The shape's y = 0 is its baseline.
+float FitToCell(const Box2& box, float baseline, float cellHeight) {
+  float keep = 1.0f;
+  const float roomAbove = cellHeight - baseline, roomBelow = baseline;
+  if (box.maxY > roomAbove) keep = std::min(keep, roomAbove / box.maxY);
+  if (-box.minY > roomBelow) keep = std::min(keep, roomBelow / -box.minY);
+  return std::max(keep, 0.0f);
+}
+
 }  // namespace
 
-AtlasLayout LayOutAtlas(const std::vector<AtlasCell>& cells, const AtlasStyle& style, float tolerance) {
-  AtlasLayout layout;
-  layout.style = style;
-  layout.cellWidth = static_cast<float>(style.width) / kAtlasColumns;
-  layout.cellHeight = static_cast<float>(style.height) / kAtlasRows;
-
-  // Measure: the extent that has to fit the cell height.
+AtlasMetrics MeasureAtlas(const std::vector<AtlasCell>& cells, const AtlasStyle& style) {
+  // The extent that has to fit the cell height.
   Box2 together;
   float tallest = 0.0f;
   for (const AtlasCell& cell : cells) {
@@ -36,27 +44,45 @@ AtlasLayout LayOutAtlas(const std::vector<AtlasCell>& cells, const AtlasStyle& s
     together.Add(box);
     if (!box.empty) tallest = std::max(tallest, box.Height());
   }
+  const float cellHeight = CellHeight(style);
   const float extent = style.placement == CellPlacement::Baseline ? together.Height() : tallest;
-  const float usable = style.fill * layout.cellHeight;
-  const float emPixels = extent > 0.0f ? kMeasureEm * usable / extent : kMeasureEm;
-  const float scale = emPixels / kMeasureEm;
-  const float baseline = (layout.cellHeight - together.Height() * scale) * 0.5f - together.minY * scale;
+  const float usable = style.fill * cellHeight;
+  AtlasMetrics metrics;
+  metrics.emPixels = extent > 0.0f ? kMeasureEm * usable / extent : kMeasureEm;
+  const float scale = metrics.emPixels / kMeasureEm;
+  metrics.baseline = (cellHeight - together.Height() * scale) * 0.5f - together.minY * scale;
+  return metrics;
+}
+
+AtlasLayout LayOutAtlas(const std::vector<AtlasCell>& cells, const AtlasStyle& style, float tolerance) {
+  return PlaceAtlas(cells, style, MeasureAtlas(cells, style), tolerance);
+}
+
+AtlasLayout PlaceAtlas(const std::vector<AtlasCell>& cells, const AtlasStyle& style, const AtlasMetrics& metrics,
+                       float tolerance) {
+  AtlasLayout layout;
+  layout.style = style;
+  layout.cellWidth = CellWidth(style);
+  layout.cellHeight = CellHeight(style);
+  const float baseline = metrics.baseline;
 
   const float maxWidth = (layout.cellWidth - 2.0f * style.margin) / style.squash;
   const float maxHeight = layout.cellHeight - 2.0f * style.margin;
   for (const AtlasCell& cell : cells) {
-    GlyphShape shape = LoadCell(cell, emPixels, style.emboldenEm, tolerance);
+    GlyphShape shape = LoadCell(cell, metrics.emPixels, style.emboldenEm, tolerance);
     const Box2 box = BoundsOf(shape);
     if (box.empty) {
       layout.shapes.emplace_back();
       continue;
     }
-    // Too wide glyphs are narrowed, too tall ones (centred cells) shrunk.
-    const float ax = box.Width() > maxWidth ? maxWidth / box.Width() : 1.0f;
+    // Too wide glyphs are narrowed, too tall ones shrunk.
     const float centreX = (box.minX + box.maxX) * 0.5f;
     if (style.placement == CellPlacement::Baseline) {
-      shape = Transformed(shape, ax, -centreX * ax, 1.0f, baseline);
+      const float keep = FitToCell(box, baseline, layout.cellHeight);
+      const float ax = box.Width() * keep > maxWidth ? maxWidth / box.Width() : keep;
+      shape = Transformed(shape, ax, -centreX * ax, keep, baseline);
     } else {
+      const float ax = box.Width() > maxWidth ? maxWidth / box.Width() : 1.0f;
       const float ay = box.Height() > maxHeight ? maxHeight / box.Height() : 1.0f;
       const float centreY = (box.minY + box.maxY) * 0.5f;
       shape = Transformed(shape, ax * ay, -centreX * ax * ay, ay, layout.cellHeight * 0.5f - centreY * ay);

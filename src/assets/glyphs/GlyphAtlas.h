@@ -58,5 +58,19 @@ inline constexpr float kDrawTolerance = 0.08f;
 inline constexpr float kMeshTolerance = 0.35f;
 AtlasLayout LayOutAtlas(const std::vector<AtlasCell>& cells, const AtlasStyle& style, float tolerance = kDrawTolerance);
 
+// The size and baseline LayOutAtlas gives the glyphs of a set of cells, for
+// glyphs of other fonts that are to match them. Atlas pixels.
+struct AtlasMetrics {
+  float emPixels = 0.0f;  // the em square
+  float baseline = 0.0f;  // height of the baseline above a cell's bottom edge
+};
+AtlasMetrics MeasureAtlas(const std::vector<AtlasCell>& cells, const AtlasStyle& style);
+
+// The layout of cells at the given size and baseline. With baseline
+// placement, a glyph reaching out of its cell is shrunk toward its baseline
+// until it fits (which a measured set never needs).
+AtlasLayout PlaceAtlas(const std::vector<AtlasCell>& cells, const AtlasStyle& style, const AtlasMetrics& metrics,
+                       float tolerance = kDrawTolerance);
+
 // The RGBA atlas picture of a layout.
 Image DrawAtlas(const AtlasLayout& layout);

@@ -29,7 +29,8 @@ kMinPlainLength = 3
 kOwnSections = (".text", ".data", ".rdata")
 kSourceSuffixes = (".cpp", ".h")
 # Texts that a linked library holds as a message of its own.
-kLibraryTexts = {"Out of memory": "libjpeg", "product": "FreeType", "version": "FreeType"}
+# FreeType names font properties so (the version and product of a face).
+kLibraryTexts = {"Out of memory": "libjpeg", "version": "FreeType", "product": "FreeType"}
 
 # A string literal, a character literal or a comment, in the order they start,
 # so that quotes inside comments and comment marks inside strings are skipped.

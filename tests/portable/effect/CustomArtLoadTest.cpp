@@ -177,7 +177,8 @@ TEST_P(CustomArtLoad, ShowsTheCustomArtOrTheMatrix1ArtAndSaysWhy) {
   const ColorVectors colors{};
   const FakeClock clock;
   const LinkedArt art;
-  RainRun run(options, colors, clock, art.Source(), source);
+  const Utf8OnlyMessageSystem messages;
+  RainRun run(options, colors, clock, art.Source(), source, messages);
   ASSERT_EQ(run.LoadArt(), S_OK);
   EXPECT_EQ(run.CustomError(), c.error) << CustomArtErrorText(run.CustomError());
   EXPECT_EQ(run.MissingCharacters(), c.missing);

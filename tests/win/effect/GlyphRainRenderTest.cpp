@@ -11,6 +11,7 @@
 #include "effect/CharacterSets.h"
 #include "effect/GlyphRainSaver.h"
 #include "support/FakeClock.h"
+#include "support/MessageCells.h"
 #include "support/PixelKinds.h"
 #include "support/PpmFile.h"
 #include "support/SeededScenePicture.h"
@@ -155,6 +156,33 @@ TEST_F(EffectRender, MessageShowsForTheFirstSecondsOnly) {
   EXPECT_GT(early.bright, 0.01);
   EXPECT_LT(late.bright, early.bright / 10);
   EXPECT_LT(late.green, 0.002);  // density 0: no glyphs at all
+  saver.ShutdownGL(win.Window(), win.Dc());
+}
+
+// The message is stored in the ANSI code page (Windows-1252 in the test
+// bed, as on a Western European Windows); its accented letters, which the
+// built-in font lacks, come from a system font, one cell each, and the
+// space between the words stays dark.
+TEST_F(EffectRender, MessageInTheAnsiCodePageShowsItsAccentedLetters) {
+  ASSERT_EQ(GetACP(), 1252u) << "the message below is stored in Windows-1252";
+  const char line[] = "Caf\xE9 na\xEFve";
+  const char shapes[] = "xxxx xxxxx";  // one per character: 'x' a letter, ' ' a blank
+  lstrcpynA(saver.options.messageLine1, line, sizeof saver.options.messageLine1);
+  saver.options.messageLine2[0] = '\0';
+  saver.options.density = 0;
+  ASSERT_EQ(saver.CreateScene(win.Window(), win.Dc()), S_OK);
+  Frames(3);
+  const std::size_t length = sizeof shapes - 1;
+  for (std::size_t i = 0; i < length; ++i) {
+    SCOPED_TRACE(i);
+    const MessageCellBox box = UpperLineCell(length, i);
+    const double bright = Count(box.x0, box.y0, box.x1, box.y1).bright;
+    if (shapes[i] == 'x') {
+      EXPECT_GT(bright, kLetterCellBright);
+    } else {
+      EXPECT_LT(bright, kBlankCellBright);
+    }
+  }
   saver.ShutdownGL(win.Window(), win.Dc());
 }
 

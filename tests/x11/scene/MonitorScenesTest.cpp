@@ -28,6 +28,7 @@ class MonitorScenesDraw : public ::testing::Test {
     ASSERT_FALSE(display_.Name().empty()) << "no Xvfb";
     ASSERT_TRUE(gl_.IsCurrent()) << "no GLX pbuffer context";
     UpdateColorVectors(options_, colors_);
+    assets_.LoadMessage(options_, Utf8OnlyMessageSystem());
     ASSERT_EQ(assets_.Load(GroupOfCharacterSet(options_.characterSet)), S_OK);
     assets_.PrepareContext(colors_);
   }

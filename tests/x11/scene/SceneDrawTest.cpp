@@ -38,6 +38,7 @@ class SceneDraw : public ::testing::Test {
 
   // A scene on this context, past its message and logo when settled.
   void Start(GlyphRainScene& scene, std::uint32_t seed) {
+    assets_.LoadMessage(options_, Utf8OnlyMessageSystem());
     ASSERT_EQ(assets_.Load(GroupOfCharacterSet(options_.characterSet)), S_OK);
     ASSERT_EQ(scene.Build(seed), S_OK);
     assets_.PrepareContext(colors_);
