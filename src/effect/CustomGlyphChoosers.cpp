@@ -48,8 +48,8 @@ bool ChooseCustomFont(HWND owner, EffectOptions& options) {
   chooser.hwndOwner = owner;
   chooser.lpLogFont = &font;
   // The glyphs are drawn at the rain's own size from the outlines, in any script.
-  chooser.Flags = CF_SCREENFONTS | CF_SCALABLEONLY | CF_TTONLY | CF_NOVERTFONTS | CF_FORCEFONTEXIST |
-                  CF_NOSIZESEL | CF_NOSCRIPTSEL | (face.empty() ? 0 : CF_INITTOLOGFONTSTRUCT);
+  chooser.Flags = CF_SCREENFONTS | CF_SCALABLEONLY | CF_TTONLY | CF_NOVERTFONTS | CF_FORCEFONTEXIST | CF_NOSIZESEL |
+                  CF_NOSCRIPTSEL | (face.empty() ? 0 : CF_INITTOLOGFONTSTRUCT);
   if (!ChooseFontW(&chooser) || font.lfFaceName[0] == L'\0') return false;
   if (!StoreUtf8(font.lfFaceName, options.customFontFace)) return false;
   options.customFontWeight = font.lfWeight;

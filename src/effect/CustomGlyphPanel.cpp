@@ -18,9 +18,9 @@ constexpr UINT_PTR kPreviewTimer = 0xC9;
 // Long enough to let a typed word finish, short enough to seem immediate.
 constexpr UINT kPreviewDelayMs = 150;
 
-constexpr int kCustomControls[] = {IDC_CUSTOM_SOURCE,        IDC_CUSTOM_CHARACTERS_LABEL, IDC_CUSTOM_CHARACTERS,
-                                   IDC_CUSTOM_FONT,          IDC_CUSTOM_FONT_NAME,        IDC_CUSTOM_PICTURE,
-                                   IDC_CUSTOM_PICTURE_NAME,  IDC_CUSTOM_PREVIEW,          IDC_CUSTOM_NOTE};
+constexpr int kCustomControls[] = {IDC_CUSTOM_SOURCE,       IDC_CUSTOM_CHARACTERS_LABEL, IDC_CUSTOM_CHARACTERS,
+                                   IDC_CUSTOM_FONT,         IDC_CUSTOM_FONT_NAME,        IDC_CUSTOM_PICTURE,
+                                   IDC_CUSTOM_PICTURE_NAME, IDC_CUSTOM_PREVIEW,          IDC_CUSTOM_NOTE};
 constexpr int kCharacterControls[] = {IDC_CUSTOM_CHARACTERS_LABEL, IDC_CUSTOM_CHARACTERS, IDC_CUSTOM_FONT,
                                       IDC_CUSTOM_FONT_NAME};
 constexpr int kPictureControls[] = {IDC_CUSTOM_PICTURE, IDC_CUSTOM_PICTURE_NAME};

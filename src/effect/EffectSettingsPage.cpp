@@ -61,7 +61,10 @@ const PageTooltip kTooltips[] = {
     {IDC_RESET_DEFAULTS, [] { return ENCODED_TEXT("Puts every option of this page back to its default"); }},
     {IDC_CUSTOM_SOURCE, [] { return ENCODED_TEXT("Draw your own characters in a font, or the cells of a picture"); }},
     {IDC_CUSTOM_CHARACTERS,
-     [] { return ENCODED_TEXT("Up to 96 characters, in the order they fill the glyph cells; blanks and repeats are left out"); }},
+     [] {
+       return ENCODED_TEXT(
+           "Up to 96 characters, in the order they fill the glyph cells; blanks and repeats are left out");
+     }},
     {IDC_CUSTOM_FONT, [] { return ENCODED_TEXT("Choose the font the characters are drawn and extruded in"); }},
     {IDC_CUSTOM_PICTURE,
      [] { return ENCODED_TEXT("Choose a picture of 12 x 8 glyph cells: white or alpha on black"); }},
@@ -101,7 +104,8 @@ INT_PTR GlyphRainSaver::SettingsPageProc(HWND window, UINT message, WPARAM wPara
                 options.characterSet);
       FillCombo(page, IDC_GLYPH_3D, ComboLabels<static_cast<std::size_t>(kGlyph3DModeCount)>(Glyph3DModeLabel).data(),
                 options.glyph3DMode);
-      FillCombo(page, IDC_CUSTOM_SOURCE, ComboLabels<static_cast<std::size_t>(kCustomSourceCount)>(CustomSourceLabel).data(),
+      FillCombo(page, IDC_CUSTOM_SOURCE,
+                ComboLabels<static_cast<std::size_t>(kCustomSourceCount)>(CustomSourceLabel).data(),
                 options.customSource);
       SendDlgItemMessageW(page, IDC_CUSTOM_CHARACTERS, EM_LIMITTEXT, kCustomCharacterEditUnits, 0);
       AttachPageTooltips(page, kTooltips);

@@ -16,9 +16,9 @@
 #include <cstdint>
 
 #include "COMMON/GLContext.h"
+#include "effect/CustomGlyphPanel.h"
 #include "effect/EffectOptions.h"
 #include "effect/RainRun.h"
-#include "effect/CustomGlyphPanel.h"
 #include "effect/WindowsGlyphSource.h"
 #include "saver/ClockSource.h"
 #include "saver/SaverHost.h"
@@ -73,7 +73,7 @@ class GlyphRainSaver : public SaverHost {
   WindowsGlyphSource glyphSource_;  // before the run, which reads it
   RainRun run_;
 
-  bool loadingPage_ = false;  // the page's controls are being filled: their edits are no user's
+  bool loadingPage_ = false;      // the page's controls are being filled: their edits are no user's
   CustomGlyphPanel customPanel_;  // the page's custom character set group
 
   GLContext glContext_;  // of the run's window, from InitGL to ShutdownGL

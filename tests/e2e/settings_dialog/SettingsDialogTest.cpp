@@ -11,14 +11,14 @@
 #include <string>
 #include <vector>
 
+#include "COMMON/Utf16Text.h"
 #include "config/DialogIds.h"
 #include "config/GeneralOptionTable.h"
 #include "config/ValueName.h"
-#include "COMMON/Utf16Text.h"
 #include "effect/EffectOptionTable.h"
 #include "support/CaseName.h"
-#include "support/PictureWriters.h"
 #include "support/OptionRowNamed.h"
+#include "support/PictureWriters.h"
 #include "support/win/DriverInput.h"
 #include "support/win/ProcessWindows.h"
 #include "support/win/ProgramProcess.h"

@@ -27,7 +27,8 @@ CustomGlyphArt ArtWithCells(const std::vector<std::pair<int, int>>& cellAlphas, 
   for (const auto& [cell, alpha] : cellAlphas) {
     for (int y = 0; y < cellHeight; ++y) {
       for (int x = 0; x < cellWidth; ++x) {
-        std::uint8_t* p = art.atlas.At(cell % kFontAtlasColumns * cellWidth + x, cell / kFontAtlasColumns * cellHeight + y);
+        std::uint8_t* p =
+            art.atlas.At(cell % kFontAtlasColumns * cellWidth + x, cell / kFontAtlasColumns * cellHeight + y);
         p[0] = p[1] = p[2] = 255;
         p[3] = static_cast<std::uint8_t>(alpha);
       }
@@ -67,8 +68,7 @@ class Preview : public ::testing::TestWithParam<PreviewCase> {};
 
 TEST_P(Preview, DrawsTheFirstUsableCellsInTheBaseColourOverTheBackground) {
   const PreviewCase& c = GetParam();
-  const Image preview =
-      CustomGlyphPreview(c.art, kBase, kBackground, kSide * kPreviewColumns, kSide * kPreviewRows);
+  const Image preview = CustomGlyphPreview(c.art, kBase, kBackground, kSide * kPreviewColumns, kSide * kPreviewRows);
   ASSERT_EQ(preview.channels, 3);
   EXPECT_EQ(At(preview, kSide / 2, kSide / 2), c.firstSquare);
   EXPECT_EQ(At(preview, kSide + kSide / 2, kSide / 2), c.secondSquare);

@@ -21,7 +21,8 @@ void Put32(Bytes& bytes, std::uint32_t value) {
 // A face's table directory: the offset table announcing `tables` records,
 // then the records, told apart by `mark`.
 Bytes Directory(std::uint16_t tables, std::uint8_t mark) {
-  Bytes bytes = {0, 1, 0, 0, static_cast<std::uint8_t>(tables >> 8), static_cast<std::uint8_t>(tables), 0, 0, 0, 0, 0, 0};
+  Bytes bytes = {0, 1, 0, 0, static_cast<std::uint8_t>(tables >> 8), static_cast<std::uint8_t>(tables), 0, 0,
+                 0, 0, 0, 0};
   for (std::uint16_t table = 0; table < tables; ++table) {
     for (int byte = 0; byte < 16; ++byte) bytes.push_back(static_cast<std::uint8_t>(mark + table + byte));
   }
@@ -71,17 +72,16 @@ TEST_P(FaceInCollection, IsFoundByItsDirectory) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, FaceInCollection,
-    ::testing::Values(FaceCase{"first_face", Collection({kFirst, kSecond, kThird}), kFirst, 0},
-                      FaceCase{"middle_face", Collection({kFirst, kSecond, kThird}), kSecond, 1},
-                      FaceCase{"last_face", Collection({kFirst, kSecond, kThird}), kThird, 2},
-                      FaceCase{"face_of_another_file", Collection({kFirst, kThird}), kSecond, std::nullopt},
-                      FaceCase{"single_font_file_is_no_collection", kFirst, kFirst, std::nullopt},
-                      FaceCase{"no_face_bytes", Collection({kFirst}), {}, std::nullopt},
-                      FaceCase{"more_faces_counted_than_offsets_given",
-                               WithFaceCount(WithoutTail(Collection({kFirst}), kFirst.size()), 200), kFirst,
-                               std::nullopt},
-                      FaceCase{"last_face_cut_short", WithoutTail(Collection({kFirst, kThird}), 1), kThird,
-                               std::nullopt}),
+    ::testing::Values(
+        FaceCase{"first_face", Collection({kFirst, kSecond, kThird}), kFirst, 0},
+        FaceCase{"middle_face", Collection({kFirst, kSecond, kThird}), kSecond, 1},
+        FaceCase{"last_face", Collection({kFirst, kSecond, kThird}), kThird, 2},
+        FaceCase{"face_of_another_file", Collection({kFirst, kThird}), kSecond, std::nullopt},
+        FaceCase{"single_font_file_is_no_collection", kFirst, kFirst, std::nullopt},
+        FaceCase{"no_face_bytes", Collection({kFirst}), {}, std::nullopt},
+        FaceCase{"more_faces_counted_than_offsets_given",
+                 WithFaceCount(WithoutTail(Collection({kFirst}), kFirst.size()), 200), kFirst, std::nullopt},
+        FaceCase{"last_face_cut_short", WithoutTail(Collection({kFirst, kThird}), 1), kThird, std::nullopt}),
     CaseName<FaceCase>);
 
 TEST(FaceDirectorySize, IsTheOffsetTableAndSixteenBytesPerTable) {
