@@ -3,11 +3,9 @@
 #include <commctrl.h>
 
 #include <cstring>
-#include <optional>
 #include <string>
 
 #include "COMMON/Utf16Text.h"
-
 #include "config/DialogUtility.h"
 #include "config/SliderScale.h"
 

@@ -28,6 +28,13 @@ namespace {
 // blank for each cell; the binding cuts a longer UTF-8 form at a character.
 constexpr WPARAM kCustomCharacterEditUnits = 2 * kCustomCharacterLimit;
 
+// The controls the custom set's group follows: the set itself, its source
+// and characters, and the 3D mode its note speaks of.
+bool ShapesCustomGroup(int control) {
+  return control == IDC_CHARACTER_SET || control == IDC_CUSTOM_SOURCE || control == IDC_CUSTOM_CHARACTERS ||
+         control == IDC_GLYPH_3D;
+}
+
 // A list's names in order, ended by null as FillCombo reads them.
 template <std::size_t Count>
 std::array<const char*, Count + 1> ComboLabels(const char* (*label)(std::int32_t)) {
@@ -149,8 +156,7 @@ INT_PTR GlyphRainSaver::OnPageCommand(HWND page, bool current, int control, WORD
   // The edits' own notices while the page is being filled carry no user's text.
   if (loadingPage_ && KindOfControl(EffectPageBinding(), control) == ControlKind::Edit) return 0;
   if (ReadBoundControl(EffectPageBinding(), page, control, code, &options)) {
-    // The group follows the set, its source, its characters and the 3D mode its note speaks of.
-    customPanel_.Update(page, options);
+    if (ShapesCustomGroup(control)) customPanel_.Update(page, options);
     return 0;
   }
   if (customPanel_.OnCommand(page, control, options)) return 0;
