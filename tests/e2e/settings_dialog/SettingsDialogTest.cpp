@@ -801,6 +801,67 @@ TEST_F(SettingsDialog, CustomSetGroupShowsWhileCustomIsTheCharacterSet) {
   EXPECT_TRUE(ListSettingsValues().empty());
 }
 
+// The width the window's text takes in the window's own font, in pixels.
+LONG TextWidth(HWND window) {
+  const std::wstring text = WideText(window);
+  const HDC dc = GetDC(window);
+  const HGDIOBJ old = SelectObject(dc, reinterpret_cast<HGDIOBJ>(SendMessageW(window, WM_GETFONT, 0, 0)));
+  SIZE size{};
+  GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &size);
+  SelectObject(dc, old);
+  ReleaseDC(window, dc);
+  return size.cx;
+}
+
+bool Inside(const RECT& inner, const RECT& outer) {
+  return inner.left >= outer.left && inner.top >= outer.top && inner.right <= outer.right &&
+         inner.bottom <= outer.bottom;
+}
+
+TEST_F(SettingsDialog, CustomGroupFitsThePageWithoutOverlaps) {
+  StoreInteger("characterSet", 9);
+  StoreWideText("customFontFace", L"DejaVu Sans");
+  StoreInteger("customFontWeight", 700);
+  StoreInteger("customFontItalic", 1);
+  SettingsRun run;
+  const OpenDialog open = OpenDialog::Wait(run);
+  ASSERT_NE(open.dialog, nullptr);
+  RECT page{}, group{};
+  GetWindowRect(open.PageWith(IDC_CUSTOM_GROUP), &page);
+  GetWindowRect(open.Item(IDC_CUSTOM_GROUP), &group);
+  RECT tabs{};
+  GetWindowRect(GetDlgItem(open.dialog, IDC_TABS), &tabs);
+  EXPECT_TRUE(Inside(page, tabs));
+  EXPECT_TRUE(Inside(group, page));
+  const int controls[] = {IDC_CUSTOM_SOURCE,       IDC_CUSTOM_CHARACTERS_LABEL, IDC_CUSTOM_CHARACTERS,
+                          IDC_CUSTOM_FONT,         IDC_CUSTOM_FONT_NAME,        IDC_CUSTOM_PICTURE,
+                          IDC_CUSTOM_PICTURE_NAME, IDC_CUSTOM_PREVIEW,          IDC_CUSTOM_NOTE};
+  for (const int control : controls) {
+    RECT r{};
+    GetWindowRect(open.Item(control), &r);
+    EXPECT_TRUE(Inside(r, group)) << control;
+    for (const int other : controls) {
+      RECT o{}, both{};
+      GetWindowRect(open.Item(other), &o);
+      if (other == control) continue;
+      EXPECT_FALSE(IntersectRect(&both, &r, &o)) << control << " and " << other;
+    }
+  }
+  // Buttons and one-line labels show their whole text.
+  for (const int control : {IDC_CUSTOM_CHARACTERS_LABEL, IDC_CUSTOM_FONT, IDC_CUSTOM_PICTURE}) {
+    RECT r{};
+    GetClientRect(open.Item(control), &r);
+    EXPECT_LE(TextWidth(open.Item(control)), r.right) << control;
+  }
+  // The face and style fit the label's two lines.
+  RECT name{};
+  GetClientRect(open.Item(IDC_CUSTOM_FONT_NAME), &name);
+  EXPECT_EQ(WideText(open.Item(IDC_CUSTOM_FONT_NAME)), L"DejaVu Sans, Bold Italic");
+  EXPECT_LE(TextWidth(open.Item(IDC_CUSTOM_FONT_NAME)), 2 * name.right);
+  PostMessageA(open.dialog, WM_COMMAND, IDCANCEL, 0);
+  EXPECT_TRUE(run.WaitForExit());
+}
+
 TEST_F(SettingsDialog, CustomCharactersInAChosenFontAreShownAndStoredOnOk) {
   SettingsRun run;
   const OpenDialog open = OpenDialog::Wait(run);
