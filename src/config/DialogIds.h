@@ -55,6 +55,18 @@
 #define IDC_HIGHLIGHT_COLOR 1124
 #define IDC_BACKGROUND_COLOR 1125
 #define IDC_NOISE_COLOR 1126
+// The custom character set's group of the effect's page.
+#define IDC_CUSTOM_GROUP 1130
+#define IDC_CUSTOM_HINT 1131
+#define IDC_CUSTOM_SOURCE 1132
+#define IDC_CUSTOM_CHARACTERS_LABEL 1133
+#define IDC_CUSTOM_CHARACTERS 1134
+#define IDC_CUSTOM_FONT 1135
+#define IDC_CUSTOM_FONT_NAME 1136
+#define IDC_CUSTOM_PICTURE 1137
+#define IDC_CUSTOM_PICTURE_NAME 1138
+#define IDC_CUSTOM_PREVIEW 1139
+#define IDC_CUSTOM_NOTE 1140
 
 // The music page. Clear shares its id with the effect page's 3D-glyph list.
 #define IDC_MUSIC_PATH 1060

@@ -2,8 +2,10 @@
 
 #include <commctrl.h>
 
+#include <cstring>
 #include <string>
 
+#include "COMMON/Utf16Text.h"
 #include "config/AnsiTextCut.h"
 #include "config/DialogUtility.h"
 #include "config/SliderScale.h"
@@ -54,6 +56,27 @@ void ReadSlider(const ControlBinding& slider, HWND page, void* options) {
   WriteValueText(slider, page, options);
 }
 
+// A wide text's edit shows and takes any Unicode; its UTF-8 is cut at the
+// last whole character that fits the field.
+void FillWideEdit(HWND page, int id, const char* text) {
+  const std::wstring wide = Utf16OfUtf8(text).value_or(std::wstring());
+  SetDlgItemTextW(page, id, wide.c_str());
+}
+
+void ReadWideEdit(const OptionRow& option, HWND page, int id, char* text) {
+  const HWND edit = GetDlgItem(page, id);
+  std::wstring wide(static_cast<std::size_t>(GetWindowTextLengthW(edit)) + 1, L'\0');
+  wide.resize(static_cast<std::size_t>(GetWindowTextW(edit, wide.data(), static_cast<int>(wide.size()))));
+  std::string utf8 = Utf8OfUtf16(wide).value_or(std::string());
+  const auto limit = static_cast<std::size_t>(option.capacity - 1);
+  if (utf8.size() > limit) {
+    std::size_t cut = limit;
+    while (cut > 0 && (static_cast<unsigned char>(utf8[cut]) & 0xC0) == 0x80) --cut;
+    utf8.resize(cut);
+  }
+  std::memcpy(text, utf8.c_str(), utf8.size() + 1);
+}
+
 void FillControl(const ControlBinding& control, HWND page, const void* options) {
   const int id = control.id;
   const std::int32_t* integer = IntegerField(*control.option, Mutable(options));
@@ -65,7 +88,13 @@ void FillControl(const ControlBinding& control, HWND page, const void* options) 
       if (integer != nullptr) SendDlgItemMessageA(page, id, CB_SETCURSEL, static_cast<WPARAM>(*integer), 0);
       break;
     case ControlKind::Edit:
-      if (const char* text = TextField(*control.option, Mutable(options))) SetDlgItemTextA(page, id, text);
+      if (const char* text = TextField(*control.option, Mutable(options))) {
+        if (control.option->kind == OptionKind::WideText) {
+          FillWideEdit(page, id, text);
+        } else {
+          SetDlgItemTextA(page, id, text);
+        }
+      }
       break;
     case ControlKind::Slider: PlaceSlider(control, page, options); break;
     case ControlKind::Unbound:
@@ -92,11 +121,15 @@ bool ReadBoundControl(PageBinding binding, HWND page, int control, int code, voi
                    ? (IsChecked(page, control) ? 1 : 0)
                    : static_cast<std::int32_t>(SendDlgItemMessageA(page, control, CB_GETCURSEL, 0, 0));
   } else if (char* text = TextField(*bound->option, options)) {
-    const std::string typed = ControlTextA(page, control);
-    const std::size_t kept =
-        AnsiFittingLength(typed.c_str(), typed.size(), static_cast<std::size_t>(bound->option->capacity));
-    typed.copy(text, kept);
-    text[kept] = '\0';
+    if (bound->option->kind == OptionKind::WideText) {
+      ReadWideEdit(*bound->option, page, control, text);
+    } else {
+      const std::string typed = ControlTextA(page, control);
+      const std::size_t kept =
+          AnsiFittingLength(typed.c_str(), typed.size(), static_cast<std::size_t>(bound->option->capacity));
+      typed.copy(text, kept);
+      text[kept] = '\0';
+    }
   }
   return true;
 }

@@ -3,7 +3,8 @@
 // bindings (config/ControlBinding.h): filling puts every bound option into
 // its control, reading takes one control back. Controls that the page does
 // not have are left out. Lists keep the entries the page gave them; swatches
-// are painted and chosen by the page itself.
+// are painted and chosen by the page itself. An edit of a wide text shows
+// and takes any Unicode, kept as UTF-8 in the option.
 
 #include <windows.h>
 

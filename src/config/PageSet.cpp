@@ -6,15 +6,19 @@
 
 namespace {
 
-// Where a page lies in the dialog's client area: the top left corner of the
-// tab control's display area, which is about 10, 30 pixels at 96 dots per
-// inch and follows the dialog's scaling at any other.
-POINT PagePosition(HWND dialog, HWND tabs) {
+// Where a page lies in the dialog's client area: at the top of the tab
+// control's display area (about 30 pixels down at 96 dots per inch, following
+// the dialog's scaling at any other), centred across it, so that a page
+// narrower than the widest one does not leave all the room on one side.
+POINT PagePosition(HWND dialog, HWND tabs, HWND page) {
   RECT area{};
   GetWindowRect(tabs, &area);
   MapWindowPoints(nullptr, dialog, reinterpret_cast<POINT*>(&area), 2);
   SendMessageA(tabs, TCM_ADJUSTRECT, FALSE, reinterpret_cast<LPARAM>(&area));
-  return {area.left, area.top};
+  RECT own{};
+  GetWindowRect(page, &own);
+  const LONG room = (area.right - area.left) - (own.right - own.left);
+  return {area.left + (room > 0 ? room / 2 : 0), area.top};
 }
 
 }  // namespace
@@ -39,7 +43,7 @@ HWND PageSet::AddPage(const char* title, int templateId) {
   tab.pszText = text.data();
   SendMessageA(tabs_, TCM_INSERTITEMA, static_cast<WPARAM>(count_), reinterpret_cast<LPARAM>(&tab));
   // Placed once the tab exists, so that the display area leaves the tab row free.
-  const POINT at = PagePosition(parent_, tabs_);
+  const POINT at = PagePosition(parent_, tabs_, page);
   SetWindowPos(page, nullptr, at.x, at.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
   titles_[static_cast<std::size_t>(count_)] = text;
   pages_[static_cast<std::size_t>(count_)] = page;

@@ -28,6 +28,8 @@ constexpr ControlBinding kEffectPage[] = {
     SliderControl(EffectRow(offsetof(E, zoomSpeed)), IDC_ZOOM_SPEED, IDC_ZOOM_SPEED_TEXT, 1.0f),
     EditControl(EffectRow(offsetof(E, messageLine1)), IDC_MESSAGE_LINE1, EN_UPDATE),
     EditControl(EffectRow(offsetof(E, messageLine2)), IDC_MESSAGE_LINE2, EN_UPDATE),
+    ListControl(EffectRow(offsetof(E, customSource)), IDC_CUSTOM_SOURCE, CBN_SELENDOK),
+    EditControl(EffectRow(offsetof(E, customCharacters)), IDC_CUSTOM_CHARACTERS, EN_UPDATE),
 };
 
 }  // namespace

@@ -1,7 +1,8 @@
 // The effect's page of the Settings dialog: character set and 3D mode lists,
 // the two message lines, five check boxes, the density, zoom and fall-speed
 // sliders with their value texts, four colour swatches that open the
-// system's colour chooser, and "Reset to Defaults". Every control writes
+// system's colour chooser, "Reset to Defaults", and the custom character
+// set's group (effect/CustomGlyphPanel.h). Every control writes
 // straight into the effect's options; OK or Cancel of the dialog decides
 // whether they are stored. The controls are bound to the effect's options in
 // EffectPageBinding.cpp; the list entries and the swatches are the page's own.
@@ -22,6 +23,17 @@
 #include "effect/GlyphRainSaver.h"
 
 namespace {
+
+// Room in the characters edit for a character of two UTF-16 units and a
+// blank for each cell; the binding cuts a longer UTF-8 form at a character.
+constexpr WPARAM kCustomCharacterEditUnits = 2 * kCustomCharacterLimit;
+
+// The controls the custom set's group follows: the set itself, its source
+// and characters, and the 3D mode its note speaks of.
+bool ShapesCustomGroup(int control) {
+  return control == IDC_CHARACTER_SET || control == IDC_CUSTOM_SOURCE || control == IDC_CUSTOM_CHARACTERS ||
+         control == IDC_GLYPH_3D;
+}
 
 // A list's names in order, ended by null as FillCombo reads them.
 template <std::size_t Count>
@@ -54,6 +66,16 @@ const PageTooltip kTooltips[] = {
      [] { return ENCODED_TEXT("The picture is not cleared between frames, so the glyphs leave trails"); }},
     {IDC_GLYPH_ROTATION, [] { return ENCODED_TEXT("Some glyphs turn as they fall"); }},
     {IDC_RESET_DEFAULTS, [] { return ENCODED_TEXT("Puts every option of this page back to its default"); }},
+    {IDC_CUSTOM_SOURCE, [] { return ENCODED_TEXT("Draw your own characters in a font, or the cells of a picture"); }},
+    {IDC_CUSTOM_CHARACTERS,
+     [] {
+       return ENCODED_TEXT(
+           "Up to 96 characters, in the order they fill the glyph cells; blanks and repeats are left out");
+     }},
+    {IDC_CUSTOM_FONT, [] { return ENCODED_TEXT("Choose the font the characters are drawn and extruded in"); }},
+    {IDC_CUSTOM_PICTURE,
+     [] { return ENCODED_TEXT("Choose a picture of 12 x 8 glyph cells: white or alpha on black"); }},
+    {IDC_CUSTOM_PREVIEW, [] { return ENCODED_TEXT("The first glyphs as the rain draws them"); }},
 };
 
 }  // namespace
@@ -72,11 +94,12 @@ void GlyphRainSaver::LoadPageControls() {
   if (page == nullptr) return;
   loadingPage_ = true;
   FillBoundControls(EffectPageBinding(), page, &options);
+  customPanel_.Update(page, options);
   RedrawWindow(page, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW | RDW_ALLCHILDREN);
   loadingPage_ = false;
 }
 
-INT_PTR GlyphRainSaver::SettingsPageProc(HWND window, UINT message, WPARAM wParam, LPARAM) {
+INT_PTR GlyphRainSaver::SettingsPageProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   const std::string pageTitle = EncodedText(PageTitle()).Text();
   const HWND page = Settings().pages.PageByTitle(pageTitle.c_str());
   if (page == nullptr) return 0;
@@ -88,6 +111,10 @@ INT_PTR GlyphRainSaver::SettingsPageProc(HWND window, UINT message, WPARAM wPara
                 options.characterSet);
       FillCombo(page, IDC_GLYPH_3D, ComboLabels<static_cast<std::size_t>(kGlyph3DModeCount)>(Glyph3DModeLabel).data(),
                 options.glyph3DMode);
+      FillCombo(page, IDC_CUSTOM_SOURCE,
+                ComboLabels<static_cast<std::size_t>(kCustomSourceCount)>(CustomSourceLabel).data(),
+                options.customSource);
+      SendDlgItemMessageW(page, IDC_CUSTOM_CHARACTERS, EM_LIMITTEXT, kCustomCharacterEditUnits, 0);
       AttachPageTooltips(page, kTooltips);
       LoadPageControls();
       return 0;
@@ -111,6 +138,10 @@ INT_PTR GlyphRainSaver::SettingsPageProc(HWND window, UINT message, WPARAM wPara
       }
       return 0;
     case WM_COMMAND: return OnPageCommand(page, current, LOWORD(wParam), HIWORD(wParam));
+    case WM_TIMER:
+      return window == page && customPanel_.OnTimer(page, static_cast<UINT_PTR>(wParam), options, glyphSource_) ? 1 : 0;
+    case WM_DRAWITEM:
+      return window == page && customPanel_.OnDrawItem(*reinterpret_cast<const DRAWITEMSTRUCT*>(lParam)) ? 1 : 0;
     default: return 0;
   }
 }
@@ -124,7 +155,14 @@ INT_PTR GlyphRainSaver::OnPageCommand(HWND page, bool current, int control, WORD
   if (!current) return 0;
   // The edits' own notices while the page is being filled carry no user's text.
   if (loadingPage_ && KindOfControl(EffectPageBinding(), control) == ControlKind::Edit) return 0;
-  if (ReadBoundControl(EffectPageBinding(), page, control, code, &options)) return 0;
-  if (COLORREF* color = SwatchColor(EffectPageBinding(), control, &options)) PickColor(page, *color);
+  if (ReadBoundControl(EffectPageBinding(), page, control, code, &options)) {
+    if (ShapesCustomGroup(control)) customPanel_.Update(page, options);
+    return 0;
+  }
+  if (customPanel_.OnCommand(page, control, options)) return 0;
+  if (COLORREF* color = SwatchColor(EffectPageBinding(), control, &options)) {
+    PickColor(page, *color);
+    customPanel_.Update(page, options);
+  }
   return 0;
 }

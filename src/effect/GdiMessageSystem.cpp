@@ -2,8 +2,11 @@
 
 #include <algorithm>
 #include <iterator>
+#include <optional>
+#include <utility>
 
-#include "COMMON/GdiObjects.h"
+#include "COMMON/GdiHandle.h"
+#include "COMMON/Utf16Text.h"
 #include "effect/InstalledFontBytes.h"
 #include "effect/MessageText.h"
 
@@ -114,18 +117,9 @@ int CALLBACK AddScalableFace(const LOGFONTW* font, const TEXTMETRICW* metric, DW
   return 1;
 }
 
-std::string Utf8Of(const std::wstring& text) {
-  const int size = WideCharToMultiByte(CP_UTF8, 0, text.c_str(), static_cast<int>(text.size()), nullptr, 0, nullptr,
-                                       nullptr);
-  std::string bytes(static_cast<std::size_t>(std::max(size, 0)), '\0');
-  if (size > 0) {
-    WideCharToMultiByte(CP_UTF8, 0, text.c_str(), static_cast<int>(text.size()), bytes.data(), size, nullptr,
-                        nullptr);
-  }
-  return bytes;
-}
-
-std::wstring WideOf(std::string_view text, UINT codePage) {
+// The ANSI code page's text as UTF-16; what it cannot read becomes U+FFFD.
+std::wstring AnsiText(std::string_view text) {
+  constexpr UINT codePage = CP_ACP;
   const int size = MultiByteToWideChar(codePage, 0, text.data(), static_cast<int>(text.size()), nullptr, 0);
   std::wstring wide(static_cast<std::size_t>(std::max(size, 0)), L'\0');
   if (size > 0) MultiByteToWideChar(codePage, 0, text.data(), static_cast<int>(text.size()), wide.data(), size);
@@ -135,7 +129,7 @@ std::wstring WideOf(std::string_view text, UINT codePage) {
 }  // namespace
 
 std::u32string GdiMessageSystem::Characters(std::string_view stored) const {
-  const std::wstring wide = WideOf(stored, CP_ACP);
+  const std::wstring wide = AnsiText(stored);
   std::u32string characters;
   for (std::size_t i = 0; i < wide.size(); ++i) {
     const auto unit = static_cast<char32_t>(wide[i]);
@@ -154,7 +148,7 @@ const std::set<std::wstring>& GdiMessageSystem::InstalledFaces(BYTE charset) con
   const auto known = installed_.find(charset);
   if (known != installed_.end()) return known->second;
   std::set<std::wstring>& faces = installed_[charset];
-  const MemoryDC dc(CreateCompatibleDC(nullptr));
+  const OwnedMemoryDC dc(CreateCompatibleDC(nullptr));
   if (dc) {
     LOGFONTW wanted{};
     wanted.lfCharSet = charset;
@@ -178,10 +172,13 @@ std::vector<std::string> GdiMessageSystem::FacesFor(char32_t character) const {
     }
   }
   std::vector<std::string> names;
-  for (const std::wstring& face : faces) names.push_back(Utf8Of(face));
+  for (const std::wstring& face : faces) {
+    if (std::optional<std::string> name = Utf8OfUtf16(face)) names.push_back(std::move(*name));
+  }
   return names;
 }
 
 bool GdiMessageSystem::FaceBytes(const std::string& name, std::vector<std::uint8_t>& bytes, int& faceIndex) const {
-  return InstalledFontBytes(WideOf(name, CP_UTF8), kBuiltInWeight, false, bytes, faceIndex);
+  const std::optional<std::wstring> face = Utf16OfUtf8(name);
+  return face && InstalledFontBytes(*face, kBuiltInWeight, false, bytes, faceIndex);
 }

@@ -16,6 +16,7 @@
 #include <cstdint>
 
 #include "COMMON/GLContext.h"
+#include "effect/CustomGlyphPanel.h"
 #include "effect/EffectOptions.h"
 #include "effect/GdiMessageSystem.h"
 #include "effect/RainRun.h"
@@ -74,7 +75,8 @@ class GlyphRainSaver : public SaverHost {
   GdiMessageSystem messageSystem_;   // likewise
   RainRun run_;
 
-  bool loadingPage_ = false;  // the page's controls are being filled: their edits are no user's
+  bool loadingPage_ = false;      // the page's controls are being filled: their edits are no user's
+  CustomGlyphPanel customPanel_;  // the page's custom character set group
 
   GLContext glContext_;  // of the run's window, from InitGL to ShutdownGL
 };

@@ -1,9 +1,12 @@
 #pragma once
-// The bytes of an installed font face as GDI has it, read with GetFontData,
-// for FreeType to draw from: a face of a collection (.ttc) comes as the
-// whole collection and the face's number in it, any other face as its file
-// with number 0. Only the named face itself is read, never the stand-in GDI
-// picks for a name it does not have.
+// The bytes of an installed font as GDI has it, for FreeType to draw from:
+// the face of that name, weight and style is made with CreateFontIndirectW
+// and read back with GetFontData. A face inside a collection (.ttc) comes as
+// the whole collection and its number in it, since the face's own tables
+// hold offsets into the whole file; any other face as its file with number
+// 0. Only the named face counts: when the system would draw another in its
+// place (a name it does not have, a face removed since it was chosen),
+// there are no bytes.
 
 #include <windows.h>
 
@@ -11,5 +14,6 @@
 #include <string>
 #include <vector>
 
+// weight as LOGFONT's lfWeight; 0 asks for the regular face.
 bool InstalledFontBytes(const std::wstring& face, LONG weight, bool italic, std::vector<std::uint8_t>& bytes,
                         int& faceIndex);

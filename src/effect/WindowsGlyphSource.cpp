@@ -8,13 +8,18 @@
 
 #include "COMMON/OwnedHandle.h"
 #include "COMMON/Utf16Text.h"
+#include "effect/InstalledFontBytes.h"
 
 namespace {
 // No picture the import reads is larger (64 mebipixels of 4 bytes, stored raw).
 constexpr ULONGLONG kLargestPictureFile = 257ull << 20;
 }  // namespace
 
-bool WindowsGlyphSource::FaceBytes(const EffectOptions&, std::vector<std::uint8_t>&, int&) const { return false; }
+bool WindowsGlyphSource::FaceBytes(const EffectOptions& options, std::vector<std::uint8_t>& bytes,
+                                   int& faceIndex) const {
+  const std::optional<std::wstring> face = Utf16OfUtf8(options.customFontFace);
+  return face && InstalledFontBytes(*face, options.customFontWeight, options.customFontItalic != 0, bytes, faceIndex);
+}
 
 bool WindowsGlyphSource::PictureBytes(const EffectOptions& options, std::vector<std::uint8_t>& bytes) const {
   const std::optional<std::wstring> path = Utf16OfUtf8(options.customPicture);

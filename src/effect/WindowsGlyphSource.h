@@ -1,8 +1,7 @@
 #pragma once
-// The custom character set's sources on Windows: the picture file at its
-// Unicode path, read with the wide API. Installed faces are not looked up
-// here: FaceBytes finds none, and a custom set of characters runs with the
-// Matrix1 art.
+// The custom character set's sources on Windows: the installed face of the
+// stored name and style (effect/InstalledFontBytes.h) and the picture file at
+// its Unicode path, read with the wide API.
 
 #include "effect/CustomGlyphSource.h"
 

@@ -21,6 +21,7 @@ SETTINGS_KEY = r"HKEY_CURRENT_USER\Software\Drizzlet\Drizzlet Screen Saver"
 SHOW_FRAME_RATE = SHOW_DATE_TIME = FADE_ON_OPEN = FRAME_RATE_INDEX = None
 GLYPH_3D = SPARKS = NOISE = BASE = HIGHLIGHT = BACKGROUND = NOISE_COLOR = DENSITY = None
 LINES = HALLUCINOGENIC = ROTATION = CHARSET = FALL_SPEED = ZOOM_SPEED = None
+CUSTOM_SOURCE = CUSTOM_CHARACTERS = CUSTOM_FONT_FACE = CUSTOM_PICTURE = None
 ENTRY_FIELDS = {
     "SHOW_FRAME_RATE": "showFrameRate", "SHOW_DATE_TIME": "showDateTime", "FADE_ON_OPEN": "fadeOnOpen",
     "FRAME_RATE_INDEX": "frameRateIndex",
@@ -28,6 +29,8 @@ ENTRY_FIELDS = {
     "HIGHLIGHT": "highlightColor", "BACKGROUND": "backgroundColor", "NOISE_COLOR": "noiseColor",
     "DENSITY": "density", "LINES": "backgroundLines", "HALLUCINOGENIC": "hallucinogenic",
     "ROTATION": "glyphRotation", "CHARSET": "characterSet", "FALL_SPEED": "fallSpeed", "ZOOM_SPEED": "zoomSpeed",
+    "CUSTOM_SOURCE": "customSource", "CUSTOM_CHARACTERS": "customCharacters", "CUSTOM_FONT_FACE": "customFontFace",
+    "CUSTOM_PICTURE": "customPicture",
 }
 
 
@@ -70,6 +73,12 @@ def dword(index, value):
     return '"000_%03d"=dword:%08x' % (index, value & 0xFFFFFFFF)
 
 
+def wide_text(index, text):
+    """A text the program stores with the wide API: UTF-16 bytes of a REG_SZ."""
+    data = (text + "\0").encode("utf-16-le")
+    return '"000_%03d"=hex(1):%s' % (index, ",".join("%02x" % b for b in data))
+
+
 def real(index, value):
     data = struct.pack("<f", value)
     return '"000_%03d"=hex:%s' % (index, ",".join("%02x" % b for b in data))
@@ -84,11 +93,13 @@ class Bed:
         self.env = dict(os.environ, DISPLAY=self.display)
 
     def write_settings(self, values):
-        lines = ["REGEDIT4", "", "[-%s]" % SETTINGS_KEY, "", "[%s]" % SETTINGS_KEY] + values + [""]
-        self.import_settings("\r\n".join(lines))
+        # The Unicode form of the file, in which hex(1) data are the UTF-16
+        # bytes of a text as they are (a REGEDIT4 file's are converted).
+        lines = ["Windows Registry Editor Version 5.00", "", "[-%s]" % SETTINGS_KEY, "", "[%s]" % SETTINGS_KEY]
+        self.import_settings("\r\n".join(lines + values + [""]))
 
     def import_settings(self, text):
-        with tempfile.NamedTemporaryFile("w", suffix=".reg", delete=False) as f:
+        with tempfile.NamedTemporaryFile("w", suffix=".reg", delete=False, encoding="utf-16") as f:
             f.write(text)
             path = f.name
         try:
@@ -278,6 +289,41 @@ class Checks:
             self.failures += 1
 
 
+# The custom character set as a user makes it on the settings page.
+CUSTOM = 9
+CUSTOM_CASES = ("custom_characters", "custom_picture", "custom_3d", "custom_font_gone", "custom_picture_gone")
+# A face every test machine has, installed as the system's fonts (Wine lists them).
+CUSTOM_FACE = "DejaVu Sans"
+# Full blocks: each glyph is one solid rectangle, which no built-in set draws.
+BLOCK = "\u2588"
+# The share of a white-on-black picture inside large solid shapes: about
+# 0.06 to 0.09 when blocks fall, 0.001 to 0.002 for the Matrix1 glyphs.
+BLOCK_RAIN_SOLID = 0.02
+
+
+def block_sheet_bmp(path, cell=16):
+    """A picture of 12 x 8 glyph cells, each a white block on black, as a
+    24-bit BMP."""
+    width, height = 12 * cell, 8 * cell
+    row_bytes = (width * 3 + 3) // 4 * 4
+    rows = []
+    for y in range(height - 1, -1, -1):  # BMP rows run bottom-up
+        row = bytearray()
+        for x in range(width):
+            inside = 2 <= x % cell < cell - 2 and 2 <= y % cell < cell - 2
+            row += b"\xff\xff\xff" if inside else b"\0\0\0"
+        rows.append(bytes(row) + b"\0" * (row_bytes - len(row)))
+    pixels = b"".join(rows)
+    header = struct.pack("<2sIHHI", b"BM", 54 + len(pixels), 0, 0, 54)
+    info = struct.pack("<IiiHHIIiiII", 40, width, height, 1, 24, 0, len(pixels), 2835, 2835, 0, 0)
+    with open(path, "wb") as f:
+        f.write(header + info + pixels)
+
+
+def windows_path(path):
+    return "Z:" + path.replace("/", "\\")
+
+
 def flat_set(charset):
     return [dword(GLYPH_3D, 0), dword(CHARSET, charset)]
 
@@ -407,8 +453,60 @@ def run_cases(bed, wanted, checks):
                       "fade-in: green glyphs in the window that replaced the faded one")
         checks.expect(images[0].pixels != images[1].pixels, "fade-in: the rain still moves after the swap")
 
+    # The custom set's cases run only when named (a test of their own).
+    if wanted & set(CUSTOM_CASES):
+        run_custom_cases(bed, lambda name: name in wanted, checks, white)
+
     print("effect screens: %d checks failed" % checks.failures)
     return 1 if checks.failures else 0
+
+
+def run_custom_cases(bed, case, checks, white):
+    """The custom character set in a run: the user's characters in an
+    installed face and a picture of glyph cells are what falls, flat and in
+    3D; a face or picture that has gone since they were chosen shows the
+    Matrix1 rain instead of a blank screen."""
+    sheet = os.path.join(bed.out_dir, "block-sheet.bmp")
+    block_sheet_bmp(sheet)
+    gone = os.path.join(bed.out_dir, "gone-sheet.bmp")
+    if os.path.exists(gone):
+        os.unlink(gone)
+    flat_white = white + [dword(GLYPH_3D, 0), dword(CHARSET, CUSTOM)]
+    characters = [wide_text(CUSTOM_CHARACTERS, BLOCK), wide_text(CUSTOM_FONT_FACE, CUSTOM_FACE)]
+    picture = [dword(CUSTOM_SOURCE, 1), wide_text(CUSTOM_PICTURE, windows_path(sheet))]
+    solid = {}
+
+    def solid_share(name, values, shots=(9.0, 10.5)):
+        images, _ = bed.run(name, values, list(shots))
+        print("%-14s %s" % (name, fmt(images[0].stats(background=(0, 0, 0)))))
+        shares = [solid_shapes(image) for image in images]
+        solid[name] = sum(inside for inside, _ in shares) / len(shares)
+        print("%-14s solid shapes inside %.4f" % (name, solid[name]))
+        return images
+
+    reference = solid_share("custom_matrix1", white + [dword(GLYPH_3D, 0)])
+    if case("custom_characters"):
+        solid_share("custom_characters", flat_white + characters)
+        checks.expect(solid["custom_characters"] > BLOCK_RAIN_SOLID,
+                      "custom characters: the typed blocks fall as solid glyphs")
+    if case("custom_picture"):
+        solid_share("custom_picture", flat_white + picture)
+        checks.expect(solid["custom_picture"] > BLOCK_RAIN_SOLID,
+                      "custom picture: the picture's blocks fall as solid glyphs")
+    if case("custom_3d"):
+        solid_share("custom_3d", white + [dword(GLYPH_3D, 1), dword(CHARSET, CUSTOM)] + characters)
+        checks.expect(solid["custom_3d"] > BLOCK_RAIN_SOLID,
+                      "custom characters in 3D: the typed blocks fall, flat and solid")
+    for name, values in (("custom_font_gone", [wide_text(CUSTOM_CHARACTERS, BLOCK),
+                                               wide_text(CUSTOM_FONT_FACE, "Drizzlet Removed Face")]),
+                         ("custom_picture_gone", [dword(CUSTOM_SOURCE, 1),
+                                                  wide_text(CUSTOM_PICTURE, windows_path(gone))])):
+        if case(name):
+            images = solid_share(name, flat_white + values)
+            s = images[-1].stats(background=(0, 0, 0))
+            checks.expect(s["lit"] > 0.5 * reference[-1].stats(background=(0, 0, 0))["lit"]
+                          and solid[name] < BLOCK_RAIN_SOLID / 2,
+                          name.replace("_", " ") + ": the Matrix1 rain shows instead")
 
 
 if __name__ == "__main__":

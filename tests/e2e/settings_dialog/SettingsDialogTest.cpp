@@ -11,12 +11,14 @@
 #include <string>
 #include <vector>
 
+#include "COMMON/Utf16Text.h"
 #include "config/DialogIds.h"
 #include "config/GeneralOptionTable.h"
 #include "config/ValueName.h"
 #include "effect/EffectOptionTable.h"
 #include "support/CaseName.h"
 #include "support/OptionRowNamed.h"
+#include "support/PictureWriters.h"
 #include "support/win/DriverInput.h"
 #include "support/win/ProcessWindows.h"
 #include "support/win/ProgramProcess.h"
@@ -642,6 +644,336 @@ TEST_F(SettingsDialog, MusicPathIsChosenWithTheFileChooserAndClearedOnlyFromItsP
   EXPECT_TRUE(second.WaitForExit());
   EXPECT_EQ(StoredText(ListSettingsValues(), "musicPath"), "");
   DeleteFileA(song.c_str());
+}
+
+// A wide text of the custom character set as the registry holds it, as UTF-8.
+std::string StoredWideText(const char* field) {
+  StoredValue value;
+  if (!ReadWideSettingsValue(EntryName(field).c_str(), value)) return "(missing)";
+  if (value.type != REG_SZ) return "(not a text)";
+  std::wstring wide(value.data.size() / sizeof(wchar_t), L'\0');
+  std::memcpy(wide.data(), value.data.data(), wide.size() * sizeof(wchar_t));
+  while (!wide.empty() && wide.back() == L'\0') wide.pop_back();
+  return Utf8OfUtf16(wide).value_or("(not UTF-16)");
+}
+
+void StoreWideText(const char* field, const std::wstring& text) {
+  ASSERT_TRUE(WriteWideSettingsValue(EntryName(field).c_str(), REG_SZ, text.c_str(),
+                                     static_cast<DWORD>((text.size() + 1) * sizeof(wchar_t))));
+}
+
+std::wstring WideText(HWND window) {
+  wchar_t text[1024] = {};
+  SendMessageW(window, WM_GETTEXT, 1024, reinterpret_cast<LPARAM>(text));
+  return text;
+}
+
+// Waits until the window shows the text; true when it did.
+bool ShowsText(HWND window, const std::wstring& text, DWORD milliseconds = 5000) {
+  const DWORD start = GetTickCount();
+  while (WideText(window) != text) {
+    if (GetTickCount() - start >= milliseconds) return false;
+    PumpFor(50);
+  }
+  return true;
+}
+
+// Picks an entry of a list on a page as a user's choice ends: the
+// selection, then the page's notice of it.
+void ChooseListEntry(const OpenDialog& open, int list, int index) {
+  const HWND item = open.Item(list);
+  SendMessageA(item, CB_SETCURSEL, static_cast<WPARAM>(index), 0);
+  SendMessageA(open.PageWith(list), WM_COMMAND, MAKEWPARAM(list, CBN_SELENDOK), reinterpret_cast<LPARAM>(item));
+}
+
+// The font chooser's face and style lists (the common dialogs' combo boxes 1 and 2).
+constexpr int kFontFaceList = 0x470, kFontStyleList = 0x471;
+
+// Picks the face and style in the open font chooser, as a click on each would, and OK.
+void PickFont(HWND chooser, const char* face, const char* style) {
+  for (const auto& [list, entry] : {std::pair{kFontFaceList, face}, std::pair{kFontStyleList, style}}) {
+    const HWND item = GetDlgItem(chooser, list);
+    ASSERT_NE(SendMessageA(item, CB_SELECTSTRING, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>(entry)), CB_ERR)
+        << entry;
+    SendMessageA(chooser, WM_COMMAND, MAKEWPARAM(list, CBN_SELCHANGE), reinterpret_cast<LPARAM>(item));
+  }
+  PostMessageA(chooser, WM_COMMAND, IDOK, 0);
+}
+
+// How many pixels of the window on the screen are lit in green, as the
+// default base colour draws glyphs over the dark background.
+int GreenPixelsOf(HWND window) {
+  RECT r{};
+  GetWindowRect(window, &r);
+  const HDC screen = GetDC(nullptr);
+  int green = 0;
+  for (LONG y = r.top; y < r.bottom; ++y) {
+    for (LONG x = r.left; x < r.right; ++x) {
+      const COLORREF pixel = GetPixel(screen, x, y);
+      if (GetGValue(pixel) > 120 && GetGValue(pixel) > GetRValue(pixel) + 40) ++green;
+    }
+  }
+  ReleaseDC(nullptr, screen);
+  return green;
+}
+
+// Waits until the preview shows lit glyphs; their count of green pixels.
+int PreviewGlyphPixels(const OpenDialog& open) {
+  int green = 0;
+  for (int i = 0; i < 60 && (green = GreenPixelsOf(open.Item(IDC_CUSTOM_PREVIEW))) < 20; ++i) PumpFor(50);
+  return green;
+}
+
+// A glyph sheet of 12 x 8 cells of 8 pixels: white squares in the first cells, black elsewhere.
+Bytes GlyphSheet(int litCells) {
+  constexpr std::uint32_t kCell = 8;
+  DecodedPicture sheet;
+  sheet.width = 12 * kCell;
+  sheet.height = 8 * kCell;
+  sheet.bgra.assign(std::size_t{sheet.width} * sheet.height * 4, 0);
+  for (std::uint32_t y = 0; y < sheet.height; ++y) {
+    for (std::uint32_t x = 0; x < sheet.width; ++x) {
+      const auto cell = static_cast<int>(y / kCell * 12 + x / kCell);
+      const bool inside = x % kCell > 1 && x % kCell < 6 && y % kCell > 1 && y % kCell < 6;
+      std::uint8_t* p = sheet.Pixel(x, y);
+      p[0] = p[1] = p[2] = cell < litCells && inside ? 255 : 0;
+      p[3] = 255;
+    }
+  }
+  return WritePng(sheet);
+}
+
+const std::wstring kFlatPictureNote = L"3D streams of a picture set are drawn flat.";
+const std::wstring kMatrix1Instead = L" The rain shows the Matrix1 glyphs instead.";
+
+TEST_F(SettingsDialog, CustomSetGroupShowsWhileCustomIsTheCharacterSet) {
+  SettingsRun run;
+  const OpenDialog open = OpenDialog::Wait(run);
+  ASSERT_NE(open.dialog, nullptr);
+  const HWND page = open.PageWith(IDC_CUSTOM_SOURCE);
+  ASSERT_EQ(page, open.PageWith(IDC_SPARKS));
+  EXPECT_EQ(SendMessageA(open.Item(IDC_CHARACTER_SET), CB_GETCOUNT, 0, 0), 10);
+  EXPECT_EQ(Text(open.Item(IDC_CHARACTER_SET)), "Matrix1");
+  EXPECT_TRUE(IsWindowVisible(open.Item(IDC_CUSTOM_HINT)));
+  EXPECT_FALSE(IsWindowVisible(open.Item(IDC_CUSTOM_CHARACTERS)));
+  ChooseListEntry(open, IDC_CHARACTER_SET, 9);
+  EXPECT_EQ(Text(open.Item(IDC_CHARACTER_SET)), "Custom");
+  EXPECT_FALSE(IsWindowVisible(open.Item(IDC_CUSTOM_HINT)));
+  for (const int control : {IDC_CUSTOM_SOURCE, IDC_CUSTOM_CHARACTERS, IDC_CUSTOM_FONT, IDC_CUSTOM_PICTURE,
+                            IDC_CUSTOM_PREVIEW, IDC_CUSTOM_NOTE}) {
+    EXPECT_TRUE(IsWindowVisible(open.Item(control))) << control;
+  }
+  // Characters in a font first: the picture's chooser waits for its source.
+  EXPECT_EQ(Text(open.Item(IDC_CUSTOM_SOURCE)), "Characters in a font");
+  EXPECT_TRUE(IsWindowEnabled(open.Item(IDC_CUSTOM_FONT)));
+  EXPECT_FALSE(IsWindowEnabled(open.Item(IDC_CUSTOM_PICTURE)));
+  EXPECT_TRUE(ShowsText(open.Item(IDC_CUSTOM_NOTE), L"There are no characters to draw." + kMatrix1Instead));
+
+  // The keyboard walks the group in its order: source, characters, Font...
+  ASSERT_TRUE(ClickOn(open.Item(IDC_CUSTOM_CHARACTERS)));
+  ASSERT_TRUE(XInput("key shift+Tab"));
+  PumpFor(200);
+  GUITHREADINFO focus{};
+  focus.cbSize = sizeof focus;
+  ASSERT_TRUE(GetGUIThreadInfo(GetWindowThreadProcessId(open.dialog, nullptr), &focus));
+  EXPECT_EQ(focus.hwndFocus, open.Item(IDC_CUSTOM_SOURCE));
+  ASSERT_TRUE(XInput("key Tab Tab"));
+  PumpFor(200);
+  ASSERT_TRUE(GetGUIThreadInfo(GetWindowThreadProcessId(open.dialog, nullptr), &focus));
+  EXPECT_EQ(focus.hwndFocus, open.Item(IDC_CUSTOM_FONT));
+  // Space presses the focused Font... and opens the chooser; Escape leaves it.
+  ASSERT_TRUE(XInput("key space"));
+  const HWND chooser = WaitForWindowTitled("Font");
+  ASSERT_NE(chooser, nullptr) << "no font chooser";
+  PostMessageA(chooser, WM_COMMAND, IDCANCEL, 0);
+  PumpFor(300);
+
+  ChooseListEntry(open, IDC_CUSTOM_SOURCE, 1);
+  EXPECT_FALSE(IsWindowEnabled(open.Item(IDC_CUSTOM_CHARACTERS)));
+  EXPECT_FALSE(IsWindowEnabled(open.Item(IDC_CUSTOM_FONT)));
+  EXPECT_TRUE(IsWindowEnabled(open.Item(IDC_CUSTOM_PICTURE)));
+  EXPECT_TRUE(ShowsText(open.Item(IDC_CUSTOM_NOTE), L"Choose a picture with Picture... " + kFlatPictureNote));
+  ChooseListEntry(open, IDC_CHARACTER_SET, 0);
+  EXPECT_TRUE(IsWindowVisible(open.Item(IDC_CUSTOM_HINT)));
+  EXPECT_FALSE(IsWindowVisible(open.Item(IDC_CUSTOM_PICTURE)));
+  PostMessageA(open.dialog, WM_COMMAND, IDCANCEL, 0);
+  EXPECT_TRUE(run.WaitForExit());
+  EXPECT_TRUE(ListSettingsValues().empty());
+}
+
+// The width the window's text takes in the window's own font, in pixels.
+LONG TextWidth(HWND window) {
+  const std::wstring text = WideText(window);
+  const HDC dc = GetDC(window);
+  const HGDIOBJ old = SelectObject(dc, reinterpret_cast<HGDIOBJ>(SendMessageW(window, WM_GETFONT, 0, 0)));
+  SIZE size{};
+  GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &size);
+  SelectObject(dc, old);
+  ReleaseDC(window, dc);
+  return size.cx;
+}
+
+bool Inside(const RECT& inner, const RECT& outer) {
+  return inner.left >= outer.left && inner.top >= outer.top && inner.right <= outer.right &&
+         inner.bottom <= outer.bottom;
+}
+
+TEST_F(SettingsDialog, CustomGroupFitsThePageWithoutOverlaps) {
+  StoreInteger("characterSet", 9);
+  StoreWideText("customFontFace", L"DejaVu Sans");
+  StoreInteger("customFontWeight", 700);
+  StoreInteger("customFontItalic", 1);
+  SettingsRun run;
+  const OpenDialog open = OpenDialog::Wait(run);
+  ASSERT_NE(open.dialog, nullptr);
+  RECT page{}, group{};
+  GetWindowRect(open.PageWith(IDC_CUSTOM_GROUP), &page);
+  GetWindowRect(open.Item(IDC_CUSTOM_GROUP), &group);
+  RECT tabs{};
+  GetWindowRect(GetDlgItem(open.dialog, IDC_TABS), &tabs);
+  EXPECT_TRUE(Inside(page, tabs));
+  EXPECT_TRUE(Inside(group, page));
+  const int controls[] = {IDC_CUSTOM_SOURCE,       IDC_CUSTOM_CHARACTERS_LABEL, IDC_CUSTOM_CHARACTERS,
+                          IDC_CUSTOM_FONT,         IDC_CUSTOM_FONT_NAME,        IDC_CUSTOM_PICTURE,
+                          IDC_CUSTOM_PICTURE_NAME, IDC_CUSTOM_PREVIEW,          IDC_CUSTOM_NOTE};
+  for (const int control : controls) {
+    RECT r{};
+    GetWindowRect(open.Item(control), &r);
+    EXPECT_TRUE(Inside(r, group)) << control;
+    for (const int other : controls) {
+      RECT o{}, both{};
+      GetWindowRect(open.Item(other), &o);
+      if (other == control) continue;
+      EXPECT_FALSE(IntersectRect(&both, &r, &o)) << control << " and " << other;
+    }
+  }
+  // Buttons and one-line labels show their whole text.
+  for (const int control : {IDC_CUSTOM_CHARACTERS_LABEL, IDC_CUSTOM_FONT, IDC_CUSTOM_PICTURE}) {
+    RECT r{};
+    GetClientRect(open.Item(control), &r);
+    EXPECT_LE(TextWidth(open.Item(control)), r.right) << control;
+  }
+  // The face and style fit the label's two lines.
+  RECT name{};
+  GetClientRect(open.Item(IDC_CUSTOM_FONT_NAME), &name);
+  EXPECT_EQ(WideText(open.Item(IDC_CUSTOM_FONT_NAME)), L"DejaVu Sans, Bold Italic");
+  EXPECT_LE(TextWidth(open.Item(IDC_CUSTOM_FONT_NAME)), 2 * name.right);
+  PostMessageA(open.dialog, WM_COMMAND, IDCANCEL, 0);
+  EXPECT_TRUE(run.WaitForExit());
+}
+
+TEST_F(SettingsDialog, CustomCharactersInAChosenFontAreShownAndStoredOnOk) {
+  SettingsRun run;
+  const OpenDialog open = OpenDialog::Wait(run);
+  ASSERT_NE(open.dialog, nullptr);
+  ChooseListEntry(open, IDC_CHARACTER_SET, 9);
+  // Any script goes into the edit; typing adds to it.
+  const HWND characters = open.Item(IDC_CUSTOM_CHARACTERS);
+  SendMessageW(characters, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(L"AB9 A\u05D0\u2C80"));
+  ASSERT_TRUE(ClickOn(characters));
+  ASSERT_TRUE(XInput("key End type Z"));
+  EXPECT_TRUE(ShowsText(open.Item(IDC_CUSTOM_NOTE), L"Choose a font with Font..."));
+
+  ASSERT_TRUE(ClickOn(open.Item(IDC_CUSTOM_FONT)));
+  const HWND chooser = WaitForWindowTitled("Font");
+  ASSERT_NE(chooser, nullptr) << "no font chooser";
+  PickFont(chooser, "DejaVu Sans", "Bold");
+  EXPECT_TRUE(ShowsText(open.Item(IDC_CUSTOM_FONT_NAME), L"DejaVu Sans, Bold"));
+  // The face has Latin and Hebrew letters but no Coptic.
+  EXPECT_TRUE(ShowsText(open.Item(IDC_CUSTOM_NOTE), L"1 character is not in this font: \u2C80"));
+  EXPECT_GT(PreviewGlyphPixels(open), 20);
+  ASSERT_TRUE(ClickOn(GetDlgItem(open.dialog, IDOK)));
+  ASSERT_TRUE(run.WaitForExit());
+
+  const std::vector<StoredValue> values = ListSettingsValues();
+  EXPECT_EQ(StoredInteger(values, "characterSet"), 9);
+  EXPECT_EQ(StoredInteger(values, "customSource"), 0);
+  EXPECT_EQ(StoredWideText("customCharacters"), "AB9 A\u05D0\u2C80Z");
+  EXPECT_EQ(StoredWideText("customFontFace"), "DejaVu Sans");
+  EXPECT_EQ(StoredInteger(values, "customFontWeight"), 700);
+  EXPECT_EQ(StoredInteger(values, "customFontItalic"), 0);
+  EXPECT_EQ(StoredWideText("customPicture"), "");
+}
+
+TEST_F(SettingsDialog, CustomPictureIsChosenWithTheFileChooserAndStoredOnOk) {
+  const std::string sheet = ProcessTempPath("glyph-sheet", ".png");
+  const Bytes png = GlyphSheet(20);
+  FILE* file = std::fopen(sheet.c_str(), "wb");
+  ASSERT_NE(file, nullptr);
+  std::fwrite(png.data(), 1, png.size(), file);
+  std::fclose(file);
+  SettingsRun run;
+  const OpenDialog open = OpenDialog::Wait(run);
+  ASSERT_NE(open.dialog, nullptr);
+  ChooseListEntry(open, IDC_CHARACTER_SET, 9);
+  ChooseListEntry(open, IDC_CUSTOM_SOURCE, 1);
+  ASSERT_TRUE(ClickOn(open.Item(IDC_CUSTOM_PICTURE)));
+  const HWND chooser = WaitForWindowTitled("Open Picture of Glyph Cells");
+  ASSERT_NE(chooser, nullptr) << "no file chooser";
+  SetDlgItemTextA(chooser, kFileNameBox, sheet.c_str());
+  PostMessageA(chooser, WM_COMMAND, IDOK, 0);
+  const std::string fileName = sheet.substr(sheet.find_last_of('\\') + 1);
+  EXPECT_TRUE(ShowsText(open.Item(IDC_CUSTOM_PICTURE_NAME), Utf16OfUtf8(fileName).value()));
+  // 3D glyphs are on by default: the note says a picture's are flat.
+  EXPECT_TRUE(ShowsText(open.Item(IDC_CUSTOM_NOTE), kFlatPictureNote));
+  EXPECT_GT(PreviewGlyphPixels(open), 20);
+  ChooseListEntry(open, IDC_GLYPH_3D, 0);
+  EXPECT_TRUE(ShowsText(open.Item(IDC_CUSTOM_NOTE), L""));
+  ASSERT_TRUE(ClickOn(GetDlgItem(open.dialog, IDOK)));
+  ASSERT_TRUE(run.WaitForExit());
+
+  const std::vector<StoredValue> values = ListSettingsValues();
+  EXPECT_EQ(StoredInteger(values, "characterSet"), 9);
+  EXPECT_EQ(StoredInteger(values, "customSource"), 1);
+  EXPECT_EQ(StoredWideText("customPicture"), sheet);
+  EXPECT_EQ(StoredWideText("customCharacters"), "");
+  DeleteFileA(sheet.c_str());
+}
+
+TEST_F(SettingsDialog, CustomSetChangesAreNotStoredOnCancelAndResetClearsThem) {
+  StoreInteger("characterSet", 9);
+  StoreInteger("customSource", 1);
+  StoreWideText("customCharacters", L"\u05D0\u05D1");
+  StoreWideText("customFontFace", L"DejaVu Sans");
+  StoreInteger("customFontWeight", 700);
+  StoreInteger("customFontItalic", 1);
+  StoreWideText("customPicture", L"C:\\gone\\sheet.png");
+  const std::vector<StoredValue> before = ListSettingsValues();
+  {
+    SettingsRun run;
+    const OpenDialog open = OpenDialog::Wait(run);
+    ASSERT_NE(open.dialog, nullptr);
+    EXPECT_EQ(WideText(open.Item(IDC_CUSTOM_CHARACTERS)), L"\u05D0\u05D1");
+    EXPECT_EQ(WideText(open.Item(IDC_CUSTOM_FONT_NAME)), L"DejaVu Sans, Bold Italic");
+    EXPECT_EQ(WideText(open.Item(IDC_CUSTOM_PICTURE_NAME)), L"sheet.png");
+    // The picture has gone since it was chosen: the page says so.
+    EXPECT_TRUE(ShowsText(open.Item(IDC_CUSTOM_NOTE),
+                          L"The picture cannot be opened." + kMatrix1Instead + L" " + kFlatPictureNote));
+    ChooseListEntry(open, IDC_CUSTOM_SOURCE, 0);
+    SendMessageW(open.Item(IDC_CUSTOM_CHARACTERS), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(L"xyz"));
+    ASSERT_TRUE(ClickOn(GetDlgItem(open.dialog, IDCANCEL)));
+    ASSERT_TRUE(run.WaitForExit());
+  }
+  const std::vector<StoredValue> after = ListSettingsValues();
+  ASSERT_EQ(after.size(), before.size());
+  for (std::size_t i = 0; i < before.size(); ++i) EXPECT_EQ(after[i].data, before[i].data) << before[i].name;
+
+  SettingsRun run;
+  const OpenDialog open = OpenDialog::Wait(run);
+  ASSERT_NE(open.dialog, nullptr);
+  ASSERT_TRUE(ClickOn(open.Item(IDC_RESET_DEFAULTS)));
+  PumpFor(300);
+  EXPECT_TRUE(IsWindowVisible(open.Item(IDC_CUSTOM_HINT)));
+  SendMessageA(GetDlgItem(open.dialog, IDOK), BM_CLICK, 0, 0);
+  ASSERT_TRUE(run.WaitForExit());
+  const std::vector<StoredValue> values = ListSettingsValues();
+  EXPECT_EQ(StoredInteger(values, "characterSet"), 0);
+  EXPECT_EQ(StoredInteger(values, "customSource"), 0);
+  EXPECT_EQ(StoredWideText("customCharacters"), "");
+  EXPECT_EQ(StoredWideText("customFontFace"), "");
+  EXPECT_EQ(StoredInteger(values, "customFontWeight"), 0);
+  EXPECT_EQ(StoredInteger(values, "customFontItalic"), 0);
+  EXPECT_EQ(StoredWideText("customPicture"), "");
 }
 
 std::string PercentDecoded(const std::string& text) {
