@@ -3,29 +3,12 @@
 #include <fontconfig/fontconfig.h>
 #include <strings.h>
 
-#include <cstdio>
-#include <memory>
-#include <new>
 #include <string>
 
+#include "xhack/FileBytes.h"
+#include "xhack/FontconfigOwners.h"
+
 namespace {
-
-// No font or picture file the program reads is larger: the largest CJK
-// collections stay far below, and no picture of 64 mebipixels stored raw
-// exceeds it.
-constexpr long kLargestFile = 257L << 20;
-
-struct ConfigRelease {
-  void operator()(FcConfig* config) const { FcConfigDestroy(config); }
-};
-struct PatternRelease {
-  void operator()(FcPattern* pattern) const { FcPatternDestroy(pattern); }
-};
-struct FileClose {
-  void operator()(std::FILE* file) const { std::fclose(file); }
-};
-using OwnedConfig = std::unique_ptr<FcConfig, ConfigRelease>;
-using OwnedPattern = std::unique_ptr<FcPattern, PatternRelease>;
 
 // The families fontconfig's own configuration maps to real ones.
 bool IsGeneric(const char* family) {
@@ -66,19 +49,6 @@ OwnedPattern AskedPattern(const EffectOptions& options) {
   return pattern;
 }
 
-bool ReadWholeFile(const char* path, std::vector<std::uint8_t>& bytes) {
-  const std::unique_ptr<std::FILE, FileClose> file(std::fopen(path, "rb"));
-  if (!file || std::fseek(file.get(), 0, SEEK_END) != 0) return false;
-  const long size = std::ftell(file.get());
-  if (size <= 0 || size > kLargestFile || std::fseek(file.get(), 0, SEEK_SET) != 0) return false;
-  try {
-    bytes.resize(static_cast<std::size_t>(size));
-  } catch (const std::bad_alloc&) {
-    return false;
-  }
-  return std::fread(bytes.data(), 1, bytes.size(), file.get()) == bytes.size();
-}
-
 }  // namespace
 
 bool FontconfigGlyphSource::FaceBytes(const EffectOptions& options, std::vector<std::uint8_t>& bytes,
@@ -99,9 +69,9 @@ bool FontconfigGlyphSource::FaceBytes(const EffectOptions& options, std::vector<
   if (FcPatternGetString(matched.get(), FC_FILE, 0, &file) != FcResultMatch) return false;
   if (FcPatternGetInteger(matched.get(), FC_INDEX, 0, &index) != FcResultMatch) index = 0;
   faceIndex = index;
-  return ReadWholeFile(reinterpret_cast<const char*>(file), bytes);
+  return ReadFileBytes(reinterpret_cast<const char*>(file), bytes);
 }
 
 bool FontconfigGlyphSource::PictureBytes(const EffectOptions& options, std::vector<std::uint8_t>& bytes) const {
-  return options.customPicture[0] != '\0' && ReadWholeFile(options.customPicture, bytes);
+  return options.customPicture[0] != '\0' && ReadFileBytes(options.customPicture, bytes);
 }

@@ -1,22 +1,12 @@
 #include "xhack/FontconfigMessageSystem.h"
 
 #include <cstdlib>
-#include <fstream>
-#include <iterator>
+
+#include "xhack/FileBytes.h"
 
 #include "effect/MessageText.h"
 
 namespace {
-
-struct PatternRelease {
-  void operator()(FcPattern* pattern) const { FcPatternDestroy(pattern); }
-};
-struct CharSetRelease {
-  void operator()(FcCharSet* set) const { FcCharSetDestroy(set); }
-};
-struct FontSetRelease {
-  void operator()(FcFontSet* set) const { FcFontSetDestroy(set); }
-};
 
 // Fonts fontconfig lists for one character are few that matter: the first
 // that hold it are the best matches.
@@ -44,8 +34,8 @@ std::vector<std::string> FontconfigMessageSystem::FacesFor(char32_t character) c
   }
   std::vector<std::string> names;
   if (!config_) return names;
-  const std::unique_ptr<FcPattern, PatternRelease> pattern(FcPatternCreate());
-  const std::unique_ptr<FcCharSet, CharSetRelease> wanted(FcCharSetCreate());
+  const OwnedPattern pattern(FcPatternCreate());
+  const OwnedCharSet wanted(FcCharSetCreate());
   if (!pattern || !wanted || !FcCharSetAddChar(wanted.get(), static_cast<FcChar32>(character)) ||
       !FcPatternAddCharSet(pattern.get(), FC_CHARSET, wanted.get()) ||
       !FcPatternAddBool(pattern.get(), FC_SCALABLE, FcTrue) ||
@@ -55,7 +45,7 @@ std::vector<std::string> FontconfigMessageSystem::FacesFor(char32_t character) c
   FcConfigSubstitute(config_.get(), pattern.get(), FcMatchPattern);
   FcDefaultSubstitute(pattern.get());
   FcResult result = FcResultNoMatch;
-  const std::unique_ptr<FcFontSet, FontSetRelease> fonts(
+  const OwnedFontSet fonts(
       FcFontSort(config_.get(), pattern.get(), FcFalse, nullptr, &result));
   if (!fonts) return names;
   for (int i = 0; i < fonts->nfont && static_cast<int>(names.size()) < kMaxNames; ++i) {
@@ -74,8 +64,5 @@ bool FontconfigMessageSystem::FaceBytes(const std::string& name, std::vector<std
   const std::size_t split = name.rfind('\n');
   if (split == std::string::npos) return false;
   faceIndex = std::atoi(name.c_str() + split + 1);
-  std::ifstream in(name.substr(0, split), std::ios::binary);
-  if (!in) return false;
-  bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-  return !bytes.empty();
+  return ReadFileBytes(name.substr(0, split).c_str(), bytes);
 }

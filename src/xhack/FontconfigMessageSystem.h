@@ -4,11 +4,8 @@
 // among those whose character set holds it. Fontconfig is loaded only when
 // the first such character is asked for, so an ASCII message costs nothing.
 
-#include <fontconfig/fontconfig.h>
-
-#include <memory>
-
 #include "effect/MessageSystem.h"
+#include "xhack/FontconfigOwners.h"
 
 class FontconfigMessageSystem : public MessageSystem {
  public:
@@ -18,10 +15,7 @@ class FontconfigMessageSystem : public MessageSystem {
   bool FaceBytes(const std::string& name, std::vector<std::uint8_t>& bytes, int& faceIndex) const override;
 
  private:
-  struct ConfigRelease {
-    void operator()(FcConfig* config) const { FcConfigDestroy(config); }
-  };
   // Null until first needed, and when fontconfig cannot load its configuration.
-  mutable std::unique_ptr<FcConfig, ConfigRelease> config_;
+  mutable OwnedConfig config_;
   mutable bool loaded_ = false;
 };
