@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "assets/image/ByteReader.h"
+
 namespace {
 
 // Fields of the collection header and of a face's offset table (all big-endian).
@@ -14,15 +16,6 @@ constexpr std::size_t kTableRecordSize = 16;
 // A collection names fewer faces than this; a larger count is a broken file.
 constexpr std::uint32_t kMostCollectionFaces = 0x10000;
 
-std::uint32_t BigEndian32(std::span<const std::uint8_t> bytes, std::size_t at) {
-  return static_cast<std::uint32_t>(bytes[at]) << 24 | static_cast<std::uint32_t>(bytes[at + 1]) << 16 |
-         static_cast<std::uint32_t>(bytes[at + 2]) << 8 | static_cast<std::uint32_t>(bytes[at + 3]);
-}
-
-std::uint16_t BigEndian16(std::span<const std::uint8_t> bytes, std::size_t at) {
-  return static_cast<std::uint16_t>(bytes[at] << 8 | bytes[at + 1]);
-}
-
 bool IsCollection(std::span<const std::uint8_t> bytes) {
   return bytes.size() >= kCollectionOffsetsAt && bytes[kCollectionTagAt] == 't' && bytes[kCollectionTagAt + 1] == 't' &&
          bytes[kCollectionTagAt + 2] == 'c' && bytes[kCollectionTagAt + 3] == 'f';
@@ -32,17 +25,21 @@ bool IsCollection(std::span<const std::uint8_t> bytes) {
 
 std::optional<std::size_t> FaceDirectorySize(std::span<const std::uint8_t> faceStart) {
   if (faceStart.size() < kOffsetTableSize) return std::nullopt;
-  return kOffsetTableSize + kTableRecordSize * BigEndian16(faceStart, kTableCountAt);
+  ByteReader header(faceStart.data(), faceStart.size());
+  header.Seek(kTableCountAt);
+  return kOffsetTableSize + kTableRecordSize * header.U16BE();
 }
 
 std::optional<int> FaceIndexInCollection(std::span<const std::uint8_t> collection,
                                          std::span<const std::uint8_t> faceDirectory) {
   if (!IsCollection(collection) || faceDirectory.empty()) return std::nullopt;
-  const std::uint32_t faces = BigEndian32(collection, kCollectionFaceCountAt);
-  if (faces >= kMostCollectionFaces || collection.size() < kCollectionOffsetsAt + 4 * std::size_t{faces})
-    return std::nullopt;
+  ByteReader header(collection.data(), collection.size());
+  header.Seek(kCollectionFaceCountAt);
+  const std::uint32_t faces = header.U32BE();
+  header.Seek(kCollectionOffsetsAt);
+  if (faces >= kMostCollectionFaces || header.Remaining() < 4 * std::size_t{faces}) return std::nullopt;
   for (std::uint32_t face = 0; face < faces; ++face) {
-    const std::size_t at = BigEndian32(collection, kCollectionOffsetsAt + 4 * std::size_t{face});
+    const std::size_t at = header.U32BE();
     if (at > collection.size() || collection.size() - at < faceDirectory.size()) continue;
     if (std::equal(faceDirectory.begin(), faceDirectory.end(), collection.begin() + static_cast<std::ptrdiff_t>(at)))
       return static_cast<int>(face);
