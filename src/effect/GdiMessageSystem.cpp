@@ -119,10 +119,9 @@ int CALLBACK AddScalableFace(const LOGFONTW* font, const TEXTMETRICW* metric, DW
 
 // The ANSI code page's text as UTF-16; what it cannot read becomes U+FFFD.
 std::wstring AnsiText(std::string_view text) {
-  constexpr UINT codePage = CP_ACP;
-  const int size = MultiByteToWideChar(codePage, 0, text.data(), static_cast<int>(text.size()), nullptr, 0);
+  const int size = MultiByteToWideChar(CP_ACP, 0, text.data(), static_cast<int>(text.size()), nullptr, 0);
   std::wstring wide(static_cast<std::size_t>(std::max(size, 0)), L'\0');
-  if (size > 0) MultiByteToWideChar(codePage, 0, text.data(), static_cast<int>(text.size()), wide.data(), size);
+  if (size > 0) MultiByteToWideChar(CP_ACP, 0, text.data(), static_cast<int>(text.size()), wide.data(), size);
   return wide;
 }
 
