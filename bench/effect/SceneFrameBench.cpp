@@ -1,9 +1,10 @@
 // The real frame of the glyph rain on Linux, as the Linux program runs it:
 // its flag parser, its window (the root window of a private Xvfb of the
-// given size, as under XScreenSaver), its OpenGL context, its rain and its
-// frame loop, with Mesa's software renderer, as under Wine on the test
-// display. A seeded rain on a clock that moves a fixed time per frame is
-// drawn for a fixed number of frames. It prints the frame rate, the rate of
+// given size, as under XScreenSaver), its OpenGL context (its driver started
+// on the program's few processors), its rain and its frame loop, with Mesa's
+// software renderer, as under Wine on the test display. A seeded rain on a
+// clock that moves a fixed time per frame is drawn for a fixed number of
+// frames. It prints the frame rate, the rate of
 // a frame that only clears and presents on the same window (the floor) and
 // the ratio of the two, the cost per visible cell above the floor, and, with
 // --parts, the time of each part of the frame, each part ended by glFinish
@@ -38,6 +39,7 @@
 #include <string>
 #include <vector>
 
+#include "COMMON/RendererProcessors.h"
 #include "assets/PrimitiveKind.h"
 #include "saver/Stopwatch.h"
 #include "support/FakeClock.h"
@@ -49,6 +51,7 @@
 #include "xhack/GlxStart.h"
 #include "xhack/ModuleCommandLine.h"
 #include "xhack/RainPicture.h"
+#include "xhack/ProcessorLimit.h"
 #include "xhack/StopSignals.h"
 #include "xhack/TargetWindow.h"
 #include "xhack/XDisplay.h"
@@ -230,13 +233,17 @@ class Session {
   std::string Open(const std::string& displayName) {
     display_ = std::make_unique<XDisplay>(displayName.c_str());
     if (display_->Get() == nullptr) return "scene_bench: cannot open the private display";
-    if (!StartGlx(display_->Get())) return "scene_bench: the private display has no OpenGL (GLX)";
     std::string error;
-    window_ = TargetWindow::Open(display_->Get(), line_, error);
-    if (window_ == nullptr) return error;
-    XVisualInfo visual = window_->Visual();
-    gl_ = GlxContext::Create(display_->Get(), window_->Id(), visual, error);
-    if (gl_ == nullptr) return error;
+    {
+      // As the program starts its driver: on a few processors.
+      const ProcessorLimit rendererProcessors(kRendererProcessors);
+      if (!StartGlx(display_->Get())) return "scene_bench: the private display has no OpenGL (GLX)";
+      window_ = TargetWindow::Open(display_->Get(), line_, error);
+      if (window_ == nullptr) return error;
+      XVisualInfo visual = window_->Visual();
+      gl_ = GlxContext::Create(display_->Get(), window_->Id(), visual, error);
+      if (gl_ == nullptr) return error;
+    }
     picture_ = std::make_unique<RainPicture>(line_, clock_);
     return picture_->Start();
   }

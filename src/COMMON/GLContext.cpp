@@ -4,6 +4,8 @@
 
 #include "COMMON/EncodedText.h"
 #include "COMMON/PixelFormatScore.h"
+#include "COMMON/ProcessorLimit.h"
+#include "COMMON/RendererProcessors.h"
 
 static_assert(PixelFormatFlags::kDoubleBuffer == PFD_DOUBLEBUFFER);
 static_assert(PixelFormatFlags::kDrawToWindow == PFD_DRAW_TO_WINDOW);
@@ -47,6 +49,9 @@ static_assert(sizeof(PIXELFORMATDESCRIPTOR) == 40, "the descriptor size the syst
 
 bool CreateGLContext(HDC dc, HGLRC* context, int* formatIndex) {
   if (!context) return false;
+  // The driver may start with the first look at the pixel formats and start
+  // its threads with the context.
+  const ProcessorLimit rendererProcessors(kRendererProcessors);
   PIXELFORMATDESCRIPTOR pfd{};
   int format = PickPixelFormat(DescribePixelFormats(dc));
   if (format != 0) {

@@ -1,7 +1,8 @@
 #pragma once
 // An OpenGL rendering context for a window's device context, on a pixel
 // format chosen by score: accelerated, double-buffered RGBA with a deep depth
-// buffer first; the system's own choice only when no format qualifies.
+// buffer first; the system's own choice only when no format qualifies. The
+// driver starts on a few processors (RendererProcessors.h).
 
 #include <windows.h>
 

@@ -10,10 +10,12 @@
 #include <clocale>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
 
+#include "COMMON/RendererProcessors.h"
 #include "saver/Stopwatch.h"
 
 #include "xhack/ColorNames.h"
@@ -22,6 +24,7 @@
 #include "xhack/GlxStart.h"
 #include "xhack/HelpText.h"
 #include "xhack/ModuleCommandLine.h"
+#include "xhack/ProcessorLimit.h"
 #include "xhack/RainPicture.h"
 #include "xhack/StopSignals.h"
 #include "xhack/TargetWindow.h"
@@ -50,6 +53,8 @@ int Run(ModuleCommandLine& line) {
     return Fail(std::string("drizzlet: cannot open the display '") + (name != nullptr ? name : "") + "'");
   }
   Warn(ResolveColorNames(display.Get(), line));
+  // From the driver's start to its threads' start, with the context.
+  std::optional<ProcessorLimit> rendererProcessors(std::in_place, kRendererProcessors);
   if (!StartGlx(display.Get())) return Fail("drizzlet: the display has no OpenGL (GLX)");
   // Outlives the context and the window, whose ends may meet a window that
   // is already gone.
@@ -61,6 +66,7 @@ int Run(ModuleCommandLine& line) {
   XVisualInfo visual = window->Visual();
   std::unique_ptr<GlxContext> gl = GlxContext::Create(display.Get(), window->Id(), visual, error);
   if (gl == nullptr) return Fail(error);
+  rendererProcessors.reset();
 
   RainPicture picture(line);
   error = picture.Start();

@@ -9,16 +9,20 @@
 #include <X11/Xlib.h>
 #include <X11/keysym.h>
 // clang-format on
+#include <sched.h>
 #include <signal.h>
 #include <sys/wait.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <string>
+#include <system_error>
 #include <vector>
 
+#include "COMMON/RendererProcessors.h"
 #include "XTestBed.h"
 #include "support/CaseName.h"
 #include "support/GlyphSheet.h"
@@ -398,6 +402,50 @@ TEST(DrizzletRoot, DrawsIntoTheVirtualRootOfADesktop) {
   XSync(display, False);
   ChildProcess program(Command({"-root"}), server.Name());
   ASSERT_TRUE(WaitFor([&] { return ShowsScene(display, desktop, 0, 0, 400, 300); }, kStartSeconds)) << program.Stderr();
+  ExpectCleanStopOnSigterm(program);
+}
+
+// A thread of a process: its name, and the processors it may run on.
+struct ThreadProcessors {
+  std::string name;
+  cpu_set_t processors;
+};
+
+std::vector<ThreadProcessors> ThreadsOf(pid_t pid) {
+  std::vector<ThreadProcessors> threads;
+  std::error_code error;
+  const std::string tasks = "/proc/" + std::to_string(pid) + "/task";
+  for (const std::filesystem::directory_entry& task : std::filesystem::directory_iterator(tasks, error)) {
+    ThreadProcessors thread{};
+    std::ifstream(task.path() / "comm") >> thread.name;
+    const pid_t tid = static_cast<pid_t>(std::stol(task.path().filename().string()));
+    if (sched_getaffinity(tid, sizeof thread.processors, &thread.processors) == 0) threads.push_back(thread);
+  }
+  return threads;
+}
+
+// The driver starts on the program's first two processors, and so starts
+// two rasteriser threads, not one per processor; then every thread may use
+// every processor the program was started with again.
+TEST(DrizzletProcessors, TheRendererStartsOnTwoProcessorsThenEveryThreadMayUseAll) {
+  cpu_set_t allowed;
+  ASSERT_EQ(sched_getaffinity(0, sizeof allowed, &allowed), 0);
+  XServer server = XServer::Xvfb("640x480x24");
+  ASSERT_TRUE(server.Started());
+  Display* display = server.Get();
+  const Window window = MakeWindow(display, 320, 240);
+  ChildProcess program(Command({"-window-id", std::to_string(window)}), server.Name());
+  ASSERT_TRUE(WaitFor([&] { return ShowsScene(display, window, 0, 0, 320, 240); }, kStartSeconds)) << program.Stderr();
+
+  const std::vector<ThreadProcessors> threads = ThreadsOf(program.Pid());
+  const auto renderer = std::count_if(threads.begin(), threads.end(),
+                                      [](const ThreadProcessors& t) { return t.name.rfind("llvmpipe", 0) == 0; });
+  if (renderer == 0) GTEST_SKIP() << "the display's OpenGL is not Mesa's llvmpipe";
+  EXPECT_EQ(renderer, std::min(kRendererProcessors, CPU_COUNT(&allowed)));
+  for (const ThreadProcessors& thread : threads) {
+    EXPECT_TRUE(CPU_EQUAL(&thread.processors, &allowed))
+        << thread.name << " may use " << CPU_COUNT(&thread.processors) << " of " << CPU_COUNT(&allowed);
+  }
   ExpectCleanStopOnSigterm(program);
 }
 

@@ -42,9 +42,6 @@ std::vector<std::string> Environment(const std::string& display, const std::vect
     entries.emplace_back(*entry);
   }
   if (!display.empty()) entries.push_back("DISPLAY=" + display);
-  // Mesa's software rasteriser starts a thread per processor; two are plenty
-  // for the tests' pictures and leave the machine to the tests beside them.
-  entries.emplace_back("LP_NUM_THREADS=2");
   entries.insert(entries.end(), extra.begin(), extra.end());
   return entries;
 }

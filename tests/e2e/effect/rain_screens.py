@@ -65,6 +65,9 @@ INTRO_MESSAGE_BRIGHT = 0.05
 LOGO_RECT = (0.37, 0.15, 0.63, 0.25)
 LOGO_RECT_BESIDE = (0.02, 0.15, 0.28, 0.25)
 
+# The processors the saver starts its OpenGL driver on (kRendererProcessors).
+RENDERER_PROCESSORS = 2
+
 WHITE = 0x00FFFFFF
 BLACK = 0
 
@@ -146,9 +149,10 @@ class Bed:
             time.sleep(0.2)
         raise AssertionError("%s: nothing was drawn within %d s" % (name, timeout))
 
-    def run(self, name, values, shots, wine_debug=None):
+    def run(self, name, values, shots, wine_debug=None, during=None):
         """Starts the saver with the given settings and captures the screen at
-        each of the given seconds after its first picture; returns the images."""
+        each of the given seconds after its first picture; returns the images.
+        during, if given, is called with the running process after the shots."""
         self.write_settings(values)
         env = dict(self.env)
         if wine_debug:
@@ -164,9 +168,21 @@ class Bed:
                 if proc.poll() is not None:
                     raise AssertionError("%s: the saver ended by itself (code %s)" % (name, proc.returncode))
                 images.append(self.capture("%s-%d" % (name, i) if len(shots) > 1 else name))
+            if during:
+                during(proc)
         finally:
             stop(proc, self.env)
         return images, proc
+
+
+def thread_processors(pid):
+    """The name of each thread of the process, with the processors it may run on."""
+    threads = []
+    for tid in os.listdir("/proc/%d/task" % pid):
+        with open("/proc/%d/task/%s/comm" % (pid, tid)) as f:
+            name = f.read().strip()
+        threads.append((int(tid), name, os.sched_getaffinity(int(tid))))
+    return threads
 
 
 def stop(proc, env):
@@ -452,6 +468,23 @@ def run_cases(bed, wanted, checks):
         checks.expect(after["green"] > SETTLED_RAIN_GREEN and later["green"] > SETTLED_RAIN_GREEN,
                       "fade-in: green glyphs in the window that replaced the faded one")
         checks.expect(images[0].pixels != images[1].pixels, "fade-in: the rain still moves after the swap")
+
+    if case("renderer_threads"):
+        # The host's software renderer starts one thread for each processor
+        # the saver may use as its driver starts; the saver keeps to its
+        # first two processors then (RENDERER_PROCESSORS) and gives its own
+        # threads all of them back afterwards.
+        seen = {}
+        bed.run("renderer_threads", [], [1.0], during=lambda proc: seen.update(pid=proc.pid,
+                                                                             threads=thread_processors(proc.pid)))
+        allowed = os.sched_getaffinity(0)
+        renderer = [name for _, name, _ in seen["threads"] if name.startswith("llvmpipe")]
+        first = [processors for tid, _, processors in seen["threads"] if tid == seen["pid"]][0]
+        print("renderer_threads: %d renderer threads, the saver's first thread on %d of %d processors"
+              % (len(renderer), len(first), len(allowed)))
+        checks.expect(len(renderer) == min(RENDERER_PROCESSORS, len(allowed)),
+                      "renderer threads: the driver started on the saver's first processors")
+        checks.expect(first == allowed, "renderer threads: the saver may use every processor again")
 
     # The custom set's cases run only when named (a test of their own).
     if wanted & set(CUSTOM_CASES):

@@ -1,0 +1,30 @@
+#include "COMMON/ProcessorLimit.h"
+
+namespace {
+
+// The lowest `count` processors of the mask.
+DWORD_PTR LowestProcessors(DWORD_PTR mask, int count) {
+  DWORD_PTR kept = 0;
+  for (DWORD_PTR processor = 1; processor != 0 && count > 0; processor <<= 1) {
+    if ((mask & processor) != 0) {
+      kept |= processor;
+      --count;
+    }
+  }
+  return kept;
+}
+
+}  // namespace
+
+ProcessorLimit::ProcessorLimit(int processors) {
+  DWORD_PTR process = 0;
+  DWORD_PTR system = 0;
+  if (!GetProcessAffinityMask(GetCurrentProcess(), &process, &system)) return;
+  const DWORD_PTR limited = LowestProcessors(process, processors);
+  if (limited == process || limited == 0) return;
+  if (SetProcessAffinityMask(GetCurrentProcess(), limited)) earlier_ = process;
+}
+
+ProcessorLimit::~ProcessorLimit() {
+  if (earlier_ != 0) SetProcessAffinityMask(GetCurrentProcess(), earlier_);
+}
