@@ -1,7 +1,7 @@
 // The real frame of the glyph rain on Linux, as the Linux program runs it:
 // its flag parser, its window (the root window of a private Xvfb of the
 // given size, as under XScreenSaver), its OpenGL context (its driver started
-// on the program's few processors), its rain and its frame loop, with Mesa's
+// on the processors the program gives it), its rain and its frame loop, with Mesa's
 // software renderer, as under Wine on the test display. A seeded rain on a
 // clock that moves a fixed time per frame is drawn for a fixed number of
 // frames. It prints the frame rate, the rate of
@@ -39,7 +39,6 @@
 #include <string>
 #include <vector>
 
-#include "COMMON/RendererProcessors.h"
 #include "assets/PrimitiveKind.h"
 #include "saver/Stopwatch.h"
 #include "support/FakeClock.h"
@@ -235,8 +234,8 @@ class Session {
     if (display_->Get() == nullptr) return "scene_bench: cannot open the private display";
     std::string error;
     {
-      // As the program starts its driver: on a few processors.
-      const ProcessorLimit rendererProcessors(kRendererProcessors);
+      // As the program starts its driver: on as few processors as its pictures need.
+      const ProcessorLimit rendererProcessors(ScreenRendererProcessors(display_->Get(), line_.run.frameRate));
       if (!StartGlx(display_->Get())) return "scene_bench: the private display has no OpenGL (GLX)";
       window_ = TargetWindow::Open(display_->Get(), line_, error);
       if (window_ == nullptr) return error;

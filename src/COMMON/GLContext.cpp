@@ -5,7 +5,6 @@
 #include "COMMON/EncodedText.h"
 #include "COMMON/PixelFormatScore.h"
 #include "COMMON/ProcessorLimit.h"
-#include "COMMON/RendererProcessors.h"
 
 static_assert(PixelFormatFlags::kDoubleBuffer == PFD_DOUBLEBUFFER);
 static_assert(PixelFormatFlags::kDrawToWindow == PFD_DRAW_TO_WINDOW);
@@ -47,11 +46,11 @@ std::vector<PixelFormatTraits> DescribePixelFormats(HDC dc) {
 
 static_assert(sizeof(PIXELFORMATDESCRIPTOR) == 40, "the descriptor size the system expects");
 
-bool CreateGLContext(HDC dc, HGLRC* context, int* formatIndex) {
+bool CreateGLContext(HDC dc, HGLRC* context, int* formatIndex, int rendererProcessors) {
   if (!context) return false;
   // The driver may start with the first look at the pixel formats and start
   // its threads with the context.
-  const ProcessorLimit rendererProcessors(kRendererProcessors);
+  const ProcessorLimit limit(rendererProcessors);
   PIXELFORMATDESCRIPTOR pfd{};
   int format = PickPixelFormat(DescribePixelFormats(dc));
   if (format != 0) {
@@ -81,10 +80,10 @@ bool DeleteGLContext(HDC dc, HGLRC context) {
   return wglDeleteContext(context) != FALSE;
 }
 
-bool GLContext::Create(HDC dc) {
+bool GLContext::Create(HDC dc, int rendererProcessors) {
   if (dc == nullptr || Holds()) return false;
   HGLRC context = nullptr;
-  if (!CreateGLContext(dc, &context)) {
+  if (!CreateGLContext(dc, &context, nullptr, rendererProcessors)) {
     if (context != nullptr) DeleteGLContext(dc, context);
     return false;
   }

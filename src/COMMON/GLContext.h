@@ -2,18 +2,21 @@
 // An OpenGL rendering context for a window's device context, on a pixel
 // format chosen by score: accelerated, double-buffered RGBA with a deep depth
 // buffer first; the system's own choice only when no format qualifies. The
-// driver starts on a few processors (RendererProcessors.h).
+// driver starts on the processors given (RendererProcessors.h).
 
 #include <windows.h>
 
 #include <vector>
 
 #include "COMMON/PixelFormatScore.h"
+#include "COMMON/RendererProcessors.h"
 
 // On success the new context is current on the calling thread. A context that
 // was created but could not be made current is still stored in *context, and
 // the caller owns it. formatIndex, if given, receives the pixel format chosen.
-bool CreateGLContext(HDC dc, HGLRC* context, int* formatIndex = nullptr);
+// The process keeps to rendererProcessors processors meanwhile.
+bool CreateGLContext(HDC dc, HGLRC* context, int* formatIndex = nullptr,
+                     int rendererProcessors = kFewRendererProcessors);
 
 // Makes no context current on dc and deletes the context.
 bool DeleteGLContext(HDC dc, HGLRC context);
@@ -31,7 +34,7 @@ class GLContext {
   // A new context on dc, current on the calling thread. False for no dc or
   // when none could be made current (nothing is held then); one held before
   // must have been released.
-  bool Create(HDC dc);
+  bool Create(HDC dc, int rendererProcessors = kFewRendererProcessors);
   // Makes no context current and deletes the held one; false when that
   // failed. Nothing is held afterwards either way.
   bool Release();

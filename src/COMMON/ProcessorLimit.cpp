@@ -17,6 +17,7 @@ DWORD_PTR LowestProcessors(DWORD_PTR mask, int count) {
 }  // namespace
 
 ProcessorLimit::ProcessorLimit(int processors) {
+  if (processors <= 0) return;
   DWORD_PTR process = 0;
   DWORD_PTR system = 0;
   if (!GetProcessAffinityMask(GetCurrentProcess(), &process, &system)) return;

@@ -2,8 +2,8 @@
 // Keeps the process to the first few of the processors it may use for as
 // long as it lives, then gives it all of them back: an OpenGL driver that
 // starts meanwhile sizes its thread pool by the few (RendererProcessors.h).
-// Nothing changes when the process may use no more than that many, or when
-// the system refuses the change.
+// Nothing changes for kAllProcessors, when the process may use no more than
+// that many, or when the system refuses the change.
 //
 // Windows gives every thread of the process the earlier processors back at
 // the end. Under Wine the threads of the host's driver are not threads of

@@ -1,9 +1,27 @@
 #include "effect/GlyphRainSaver.h"
 
+#include <cstdint>
+
+#include "COMMON/RendererProcessors.h"
 #include "assets/ModuleAssetSource.h"
 #include "config/SettingsStore.h"
 #include "effect/EffectOptionTable.h"
 #include "saver/DisplayMonitors.h"
+#include "saver/FramePacing.h"
+
+namespace {
+
+// The processors for the window's pictures at the frame rate of the list's
+// index (an unpaced one: as often as they can be drawn).
+int WindowRendererProcessors(HWND window, std::int32_t frameRateIndex) {
+  RECT client{};
+  GetClientRect(window, &client);
+  const std::int64_t pixels = static_cast<std::int64_t>(client.right - client.left) * (client.bottom - client.top);
+  const float period = FramePeriod(frameRateIndex);
+  return RendererProcessors(pixels, period > 0.0f ? 1.0 / period : 0.0);
+}
+
+}  // namespace
 
 GlyphRainSaver::GlyphRainSaver(const ClockSource& clock, std::uint32_t seed)
     : seed_(seed), run_(options, colors, clock, ProgramAssetSource(), glyphSource_, messageSystem_) {
@@ -48,7 +66,7 @@ HRESULT GlyphRainSaver::AdvanceFrame(HWND, HDC dc) {
 // be built stays black, as in Resize.
 HRESULT GlyphRainSaver::InitGL(HWND window, HDC dc) {
   if (!glContext_.Release()) return E_FAIL;
-  if (!glContext_.Create(dc)) return E_FAIL;
+  if (!glContext_.Create(dc, WindowRendererProcessors(window, general.frameRateIndex))) return E_FAIL;
   run_.Fit(WindowViewports(window));
   run_.PrepareContext();
   return S_OK;

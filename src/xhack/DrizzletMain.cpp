@@ -15,7 +15,6 @@
 #include <string>
 #include <vector>
 
-#include "COMMON/RendererProcessors.h"
 #include "saver/Stopwatch.h"
 
 #include "xhack/ColorNames.h"
@@ -54,7 +53,8 @@ int Run(ModuleCommandLine& line) {
   }
   Warn(ResolveColorNames(display.Get(), line));
   // From the driver's start to its threads' start, with the context.
-  std::optional<ProcessorLimit> rendererProcessors(std::in_place, kRendererProcessors);
+  std::optional<ProcessorLimit> rendererProcessors(std::in_place,
+                                                   ScreenRendererProcessors(display.Get(), line.run.frameRate));
   if (!StartGlx(display.Get())) return Fail("drizzlet: the display has no OpenGL (GLX)");
   // Outlives the context and the window, whose ends may meet a window that
   // is already gone.

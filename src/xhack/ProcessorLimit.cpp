@@ -7,8 +7,12 @@
 #include <string>
 #include <system_error>
 
+#include "COMMON/RendererProcessors.h"
+
 ProcessorLimit::ProcessorLimit(int processors) {
-  if (sched_getaffinity(0, sizeof earlier_, &earlier_) != 0 || CPU_COUNT(&earlier_) <= processors) return;
+  if (processors <= 0 || sched_getaffinity(0, sizeof earlier_, &earlier_) != 0 || CPU_COUNT(&earlier_) <= processors) {
+    return;
+  }
   CPU_ZERO(&limited_);
   for (int processor = 0, kept = 0; processor < CPU_SETSIZE && kept < processors; ++processor) {
     if (CPU_ISSET(processor, &earlier_)) {
@@ -32,4 +36,10 @@ ProcessorLimit::~ProcessorLimit() {
   }
   // The calling thread in any case, should the task list not be readable.
   sched_setaffinity(0, sizeof earlier_, &earlier_);
+}
+
+int ScreenRendererProcessors(Display* display, std::int32_t frameRate) {
+  const int screen = DefaultScreen(display);
+  const std::int64_t pixels = static_cast<std::int64_t>(DisplayWidth(display, screen)) * DisplayHeight(display, screen);
+  return RendererProcessors(pixels, frameRate);
 }

@@ -424,30 +424,53 @@ std::vector<ThreadProcessors> ThreadsOf(pid_t pid) {
   return threads;
 }
 
-// The driver starts on the program's first two processors, and so starts
-// two rasteriser threads, not one per processor; then every thread may use
-// every processor the program was started with again.
-TEST(DrizzletProcessors, TheRendererStartsOnTwoProcessorsThenEveryThreadMayUseAll) {
+struct ProcessorsCase {
+  const char* name;
+  const char* frameRate;
+  bool few;  // the driver starts on the program's first two processors, not on all
+};
+
+DRZ_PRINT_CASE_BY_NAME(ProcessorsCase)
+
+class DrizzletProcessors : public ::testing::TestWithParam<ProcessorsCase> {};
+
+// The software renderer starts a rasteriser thread for each processor the
+// program may use as its driver starts: two for a paced rain of a small
+// screen, one per processor for an unpaced one. Either way every thread may
+// use every processor the program was started with afterwards.
+TEST_P(DrizzletProcessors, TheRendererStartsOnTheProcessorsItNeedsThenEveryThreadMayUseAll) {
   cpu_set_t allowed;
   ASSERT_EQ(sched_getaffinity(0, sizeof allowed, &allowed), 0);
   XServer server = XServer::Xvfb("640x480x24");
   ASSERT_TRUE(server.Started());
   Display* display = server.Get();
   const Window window = MakeWindow(display, 320, 240);
-  ChildProcess program(Command({"-window-id", std::to_string(window)}), server.Name());
+  ChildProcess program(Command({"-window-id", std::to_string(window), "-frame-rate", GetParam().frameRate}),
+                       server.Name());
   ASSERT_TRUE(WaitFor([&] { return ShowsScene(display, window, 0, 0, 320, 240); }, kStartSeconds)) << program.Stderr();
 
   const std::vector<ThreadProcessors> threads = ThreadsOf(program.Pid());
-  const auto renderer = std::count_if(threads.begin(), threads.end(),
-                                      [](const ThreadProcessors& t) { return t.name.rfind("llvmpipe", 0) == 0; });
+  const int renderer = static_cast<int>(std::count_if(
+      threads.begin(), threads.end(), [](const ThreadProcessors& t) { return t.name.rfind("llvmpipe", 0) == 0; }));
   if (renderer == 0) GTEST_SKIP() << "the display's OpenGL is not Mesa's llvmpipe";
-  EXPECT_EQ(renderer, std::min(kRendererProcessors, CPU_COUNT(&allowed)));
+  const int processors = CPU_COUNT(&allowed);
+  if (GetParam().few) {
+    EXPECT_EQ(renderer, std::min(kFewRendererProcessors, processors));
+  } else {
+    EXPECT_GE(renderer, std::min(kFewRendererProcessors + 1, processors));
+  }
   for (const ThreadProcessors& thread : threads) {
     EXPECT_TRUE(CPU_EQUAL(&thread.processors, &allowed))
-        << thread.name << " may use " << CPU_COUNT(&thread.processors) << " of " << CPU_COUNT(&allowed);
+        << thread.name << " may use " << CPU_COUNT(&thread.processors) << " of " << processors;
   }
   ExpectCleanStopOnSigterm(program);
 }
+
+const ProcessorsCase kProcessorsCases[] = {
+    {"paced at 30", "30", true},
+    {"unpaced", "0", false},
+};
+INSTANTIATE_TEST_SUITE_P(Program, DrizzletProcessors, ::testing::ValuesIn(kProcessorsCases), CaseName<ProcessorsCase>);
 
 // A message in any language shows every letter: each character's cell of
 // the upper line is lit, letters the built-in font lacks too (drawn from

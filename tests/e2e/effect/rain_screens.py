@@ -65,7 +65,8 @@ INTRO_MESSAGE_BRIGHT = 0.05
 LOGO_RECT = (0.37, 0.15, 0.63, 0.25)
 LOGO_RECT_BESIDE = (0.02, 0.15, 0.28, 0.25)
 
-# The processors the saver starts its OpenGL driver on (kRendererProcessors).
+# The processors the saver starts its OpenGL driver on at the defaults on the
+# test display (kFewRendererProcessors).
 RENDERER_PROCESSORS = 2
 
 WHITE = 0x00FFFFFF
@@ -471,9 +472,9 @@ def run_cases(bed, wanted, checks):
 
     if case("renderer_threads"):
         # The host's software renderer starts one thread for each processor
-        # the saver may use as its driver starts; the saver keeps to its
-        # first two processors then (RENDERER_PROCESSORS) and gives its own
-        # threads all of them back afterwards.
+        # the saver may use as its driver starts; at the defaults the saver
+        # keeps to its first two processors then (RENDERER_PROCESSORS) and
+        # gives its own threads all of them back afterwards.
         seen = {}
         bed.run("renderer_threads", [], [1.0], during=lambda proc: seen.update(pid=proc.pid,
                                                                              threads=thread_processors(proc.pid)))
