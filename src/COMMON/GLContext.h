@@ -16,7 +16,7 @@
 // the caller owns it. formatIndex, if given, receives the pixel format chosen.
 // The process keeps to rendererProcessors processors meanwhile.
 bool CreateGLContext(HDC dc, HGLRC* context, int* formatIndex = nullptr,
-                     int rendererProcessors = kFewRendererProcessors);
+                     int rendererProcessors = 1);
 
 // Makes no context current on dc and deletes the context.
 bool DeleteGLContext(HDC dc, HGLRC context);
@@ -34,7 +34,7 @@ class GLContext {
   // A new context on dc, current on the calling thread. False for no dc or
   // when none could be made current (nothing is held then); one held before
   // must have been released.
-  bool Create(HDC dc, int rendererProcessors = kFewRendererProcessors);
+  bool Create(HDC dc, int rendererProcessors = 1);
   // Makes no context current and deletes the held one; false when that
   // failed. Nothing is held afterwards either way.
   bool Release();

@@ -22,7 +22,6 @@
 #include <system_error>
 #include <vector>
 
-#include "COMMON/RendererProcessors.h"
 #include "XTestBed.h"
 #include "support/CaseName.h"
 #include "support/GlyphSheet.h"
@@ -424,20 +423,29 @@ std::vector<ThreadProcessors> ThreadsOf(pid_t pid) {
   return threads;
 }
 
+// Whether the process has Mesa's software driver loaded.
+bool HasSoftwareDriver(pid_t pid) {
+  std::ifstream maps("/proc/" + std::to_string(pid) + "/maps");
+  for (std::string line; std::getline(maps, line);) {
+    if (line.find("swrast_dri") != std::string::npos || line.find("libgallium") != std::string::npos) return true;
+  }
+  return false;
+}
+
 struct ProcessorsCase {
   const char* name;
   const char* frameRate;
-  bool few;  // the driver starts on the program's first two processors, not on all
+  bool paced;  // one processor for the driver: it draws on the program's thread
 };
-
 DRZ_PRINT_CASE_BY_NAME(ProcessorsCase)
 
 class DrizzletProcessors : public ::testing::TestWithParam<ProcessorsCase> {};
 
 // The software renderer starts a rasteriser thread for each processor the
-// program may use as its driver starts: two for a paced rain of a small
-// screen, one per processor for an unpaced one. Either way every thread may
-// use every processor the program was started with afterwards.
+// program may use as its driver starts, and none for one: a paced rain of a
+// small screen draws on the program's thread, an unpaced one on every
+// processor. Either way every thread may use every processor the program was
+// started with afterwards.
 TEST_P(DrizzletProcessors, TheRendererStartsOnTheProcessorsItNeedsThenEveryThreadMayUseAll) {
   cpu_set_t allowed;
   ASSERT_EQ(sched_getaffinity(0, sizeof allowed, &allowed), 0);
@@ -448,16 +456,16 @@ TEST_P(DrizzletProcessors, TheRendererStartsOnTheProcessorsItNeedsThenEveryThrea
   ChildProcess program(Command({"-window-id", std::to_string(window), "-frame-rate", GetParam().frameRate}),
                        server.Name());
   ASSERT_TRUE(WaitFor([&] { return ShowsScene(display, window, 0, 0, 320, 240); }, kStartSeconds)) << program.Stderr();
+  if (!HasSoftwareDriver(program.Pid())) GTEST_SKIP() << "the display's OpenGL is not Mesa's software renderer";
 
   const std::vector<ThreadProcessors> threads = ThreadsOf(program.Pid());
-  const int renderer = static_cast<int>(std::count_if(
-      threads.begin(), threads.end(), [](const ThreadProcessors& t) { return t.name.rfind("llvmpipe", 0) == 0; }));
-  if (renderer == 0) GTEST_SKIP() << "the display's OpenGL is not Mesa's llvmpipe";
+  const auto renderer = std::count_if(threads.begin(), threads.end(),
+                                      [](const ThreadProcessors& t) { return t.name.rfind("llvmpipe", 0) == 0; });
   const int processors = CPU_COUNT(&allowed);
-  if (GetParam().few) {
-    EXPECT_EQ(renderer, std::min(kFewRendererProcessors, processors));
-  } else {
-    EXPECT_GE(renderer, std::min(kFewRendererProcessors + 1, processors));
+  if (GetParam().paced) {
+    EXPECT_EQ(renderer, 0);
+  } else if (processors > 1) {
+    EXPECT_GE(renderer, 2);
   }
   for (const ThreadProcessors& thread : threads) {
     EXPECT_TRUE(CPU_EQUAL(&thread.processors, &allowed))

@@ -65,10 +65,6 @@ INTRO_MESSAGE_BRIGHT = 0.05
 LOGO_RECT = (0.37, 0.15, 0.63, 0.25)
 LOGO_RECT_BESIDE = (0.02, 0.15, 0.28, 0.25)
 
-# The processors the saver starts its OpenGL driver on at the defaults on the
-# test display (kFewRendererProcessors).
-RENDERER_PROCESSORS = 2
-
 WHITE = 0x00FFFFFF
 BLACK = 0
 
@@ -174,6 +170,11 @@ class Bed:
         finally:
             stop(proc, self.env)
         return images, proc
+
+
+def has_software_driver(pid):
+    with open("/proc/%d/maps" % pid) as f:
+        return any("swrast_dri" in line or "libgallium" in line for line in f)
 
 
 def thread_processors(pid):
@@ -472,19 +473,21 @@ def run_cases(bed, wanted, checks):
 
     if case("renderer_threads"):
         # The host's software renderer starts one thread for each processor
-        # the saver may use as its driver starts; at the defaults the saver
-        # keeps to its first two processors then (RENDERER_PROCESSORS) and
-        # gives its own threads all of them back afterwards.
+        # the saver may use as its driver starts, and none for one. At the
+        # defaults on the test display the saver keeps to one processor then,
+        # so that the renderer draws on the saver's thread, and gives its own
+        # threads every processor back afterwards.
         seen = {}
-        bed.run("renderer_threads", [], [1.0], during=lambda proc: seen.update(pid=proc.pid,
-                                                                             threads=thread_processors(proc.pid)))
+        bed.run("renderer_threads", [], [1.0],
+                during=lambda proc: seen.update(pid=proc.pid, software=has_software_driver(proc.pid),
+                                                threads=thread_processors(proc.pid)))
         allowed = os.sched_getaffinity(0)
         renderer = [name for _, name, _ in seen["threads"] if name.startswith("llvmpipe")]
         first = [processors for tid, _, processors in seen["threads"] if tid == seen["pid"]][0]
-        print("renderer_threads: %d renderer threads, the saver's first thread on %d of %d processors"
-              % (len(renderer), len(first), len(allowed)))
-        checks.expect(len(renderer) == min(RENDERER_PROCESSORS, len(allowed)),
-                      "renderer threads: the driver started on the saver's first processors")
+        print("renderer_threads: software driver %s, %d renderer threads, the saver's first thread on %d of %d "
+              "processors" % (seen["software"], len(renderer), len(first), len(allowed)))
+        checks.expect(seen["software"], "renderer threads: the saver draws with Mesa's software driver")
+        checks.expect(not renderer, "renderer threads: the driver started on one processor draws on the saver's thread")
         checks.expect(first == allowed, "renderer threads: the saver may use every processor again")
 
     # The custom set's cases run only when named (a test of their own).

@@ -24,18 +24,19 @@ constexpr double kInfinity = std::numeric_limits<double>::infinity();
 
 class RendererProcessorsTable : public ::testing::TestWithParam<ProcessorsCase> {};
 
-TEST_P(RendererProcessorsTable, GivesTwoOrMoreAsThePicturesNeed) {
+TEST_P(RendererProcessorsTable, GivesAsManyAsThePicturesNeed) {
   const ProcessorsCase& c = GetParam();
   EXPECT_EQ(RendererProcessors(c.pixels, c.picturesPerSecond), c.processors);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, RendererProcessorsTable,
-    ::testing::Values(ProcessorsCase{"1920x1080 at 30", kHd, 30, 2}, ProcessorsCase{"1920x1080 at 60", kHd, 60, 2},
-                      ProcessorsCase{"1920x1080 at 100", kHd, 100, 4}, ProcessorsCase{"3840x2160 at 30", kUhd, 30, 2},
-                      ProcessorsCase{"3840x2160 at 60", kUhd, 60, 4},
+    ::testing::Values(ProcessorsCase{"1920x1080 at 30", kHd, 30, 1}, ProcessorsCase{"1920x1080 at 60", kHd, 60, 2},
+                      ProcessorsCase{"1920x1080 at 100", kHd, 100, 3}, ProcessorsCase{"3840x2160 at 30", kUhd, 30, 3},
+                      ProcessorsCase{"3840x2160 at 60", kUhd, 60, 5},
+                      ProcessorsCase{"two monitors of 1920x1080 at 30", 2 * kHd, 30, 2},
                       ProcessorsCase{"a settings preview at 100", 152 * 112, 100, 2},
-                      ProcessorsCase{"an empty window", 0, 30, 2}, ProcessorsCase{"a negative size", -kHd, 30, 2},
+                      ProcessorsCase{"an empty window", 0, 30, 1}, ProcessorsCase{"a negative size", -kHd, 30, 1},
                       ProcessorsCase{"unpaced", kHd, 0, kAllProcessors},
                       ProcessorsCase{"a rate below zero", kHd, -30, kAllProcessors},
                       ProcessorsCase{"a rate that is not a number", kHd, kNaN, kAllProcessors},
