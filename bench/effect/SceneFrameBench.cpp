@@ -39,6 +39,7 @@
 #include <string>
 #include <vector>
 
+#include "COMMON/ProcessorLimit.h"
 #include "assets/PrimitiveKind.h"
 #include "saver/Stopwatch.h"
 #include "support/FakeClock.h"
@@ -50,7 +51,7 @@
 #include "xhack/GlxStart.h"
 #include "xhack/ModuleCommandLine.h"
 #include "xhack/RainPicture.h"
-#include "xhack/ProcessorLimit.h"
+#include "xhack/ScreenRendererProcessors.h"
 #include "xhack/StopSignals.h"
 #include "xhack/TargetWindow.h"
 #include "xhack/XDisplay.h"

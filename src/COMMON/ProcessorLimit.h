@@ -1,15 +1,20 @@
 #pragma once
 // Keeps the process to the first few of the processors it may use for as
-// long as it lives, then gives it all of them back: an OpenGL driver that
-// starts meanwhile sizes its thread pool by the few (RendererProcessors.h).
+// long as it lives, then gives them all back: an OpenGL driver that starts
+// meanwhile sizes its thread pool by the few (RendererProcessors.h).
 // Nothing changes for kAllProcessors, when the process may use no more than
 // that many, or when the system refuses the change.
 //
-// Windows gives every thread of the process the earlier processors back at
-// the end. Under Wine the threads of the host's driver are not threads of
-// the process that Windows knows, and keep to the few.
+// Threads started meanwhile (the driver's) inherit the limit. At the end,
+// Windows gives every thread of the process the earlier processors back;
+// under Wine that leaves out the host driver's threads, which Windows does
+// not know. On Linux every thread that still has the limit gets them back,
+// and one that chose processors of its own keeps them.
+//
+// One implementation for each system: WindowsProcessorLimit.cpp and
+// PosixProcessorLimit.cpp.
 
-#include <windows.h>
+#include <memory>
 
 class ProcessorLimit {
  public:
@@ -19,5 +24,6 @@ class ProcessorLimit {
   ProcessorLimit& operator=(const ProcessorLimit&) = delete;
 
  private:
-  DWORD_PTR earlier_ = 0;  // the processors before the limit; 0 when nothing was limited
+  struct Masks;                  // the processors before and during the limit, as the system writes them
+  std::unique_ptr<Masks> masks_;  // none when nothing was limited
 };

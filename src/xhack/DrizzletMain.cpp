@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "COMMON/ProcessorLimit.h"
 #include "saver/Stopwatch.h"
 
 #include "xhack/ColorNames.h"
@@ -23,8 +24,8 @@
 #include "xhack/GlxStart.h"
 #include "xhack/HelpText.h"
 #include "xhack/ModuleCommandLine.h"
-#include "xhack/ProcessorLimit.h"
 #include "xhack/RainPicture.h"
+#include "xhack/ScreenRendererProcessors.h"
 #include "xhack/StopSignals.h"
 #include "xhack/TargetWindow.h"
 #include "xhack/WindowErrors.h"

@@ -1,4 +1,13 @@
+// The processor limit of Windows: the process's affinity mask.
+#include <windows.h>
+
+#include <new>
+
 #include "COMMON/ProcessorLimit.h"
+
+struct ProcessorLimit::Masks {
+  DWORD_PTR earlier = 0;
+};
 
 namespace {
 
@@ -23,9 +32,10 @@ ProcessorLimit::ProcessorLimit(int processors) {
   if (!GetProcessAffinityMask(GetCurrentProcess(), &process, &system)) return;
   const DWORD_PTR limited = LowestProcessors(process, processors);
   if (limited == process || limited == 0) return;
-  if (SetProcessAffinityMask(GetCurrentProcess(), limited)) earlier_ = process;
+  masks_.reset(new (std::nothrow) Masks{process});
+  if (masks_ && !SetProcessAffinityMask(GetCurrentProcess(), limited)) masks_.reset();
 }
 
 ProcessorLimit::~ProcessorLimit() {
-  if (earlier_ != 0) SetProcessAffinityMask(GetCurrentProcess(), earlier_);
+  if (masks_) SetProcessAffinityMask(GetCurrentProcess(), masks_->earlier);
 }
