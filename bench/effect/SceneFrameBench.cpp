@@ -1,10 +1,10 @@
 // The real frame of the glyph rain on Linux, as the Linux program runs it:
 // its flag parser, its window (the root window of a private Xvfb of the
 // given size, as under XScreenSaver), its OpenGL context (its driver started
-// on the processors the program gives it), its rain and its frame loop, with Mesa's
-// software renderer, as under Wine on the test display. A seeded rain on a
-// clock that moves a fixed time per frame is drawn for a fixed number of
-// frames. It prints the frame rate, the rate of
+// on the processors the program gives it), its rain and its frame loop, with
+// Mesa's software renderer, as under Wine on the test display. A seeded rain
+// on a clock that moves a fixed time per frame is drawn for a fixed number
+// of frames. It prints the frame rate, the rate of
 // a frame that only clears and presents on the same window (the floor) and
 // the ratio of the two, the cost per visible cell above the floor, and, with
 // --parts, the time of each part of the frame, each part ended by glFinish

@@ -9,14 +9,12 @@
 #include <vector>
 
 #include "COMMON/PixelFormatScore.h"
-#include "COMMON/RendererProcessors.h"
 
 // On success the new context is current on the calling thread. A context that
 // was created but could not be made current is still stored in *context, and
 // the caller owns it. formatIndex, if given, receives the pixel format chosen.
 // The process keeps to rendererProcessors processors meanwhile.
-bool CreateGLContext(HDC dc, HGLRC* context, int* formatIndex = nullptr,
-                     int rendererProcessors = 1);
+bool CreateGLContext(HDC dc, HGLRC* context, int* formatIndex = nullptr, int rendererProcessors = 1);
 
 // Makes no context current on dc and deletes the context.
 bool DeleteGLContext(HDC dc, HGLRC context);

@@ -35,8 +35,7 @@ ProcessorLimit::ProcessorLimit(int processors) {
 ProcessorLimit::~ProcessorLimit() {
   if (!masks_) return;
   std::error_code error;
-  for (const std::filesystem::directory_entry& task :
-       std::filesystem::directory_iterator("/proc/self/task", error)) {
+  for (const std::filesystem::directory_entry& task : std::filesystem::directory_iterator("/proc/self/task", error)) {
     const pid_t thread = static_cast<pid_t>(std::strtol(task.path().filename().c_str(), nullptr, 10));
     cpu_set_t now;
     if (thread > 0 && sched_getaffinity(thread, sizeof now, &now) == 0 && CPU_EQUAL(&now, &masks_->limited)) {

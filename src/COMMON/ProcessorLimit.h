@@ -24,6 +24,6 @@ class ProcessorLimit {
   ProcessorLimit& operator=(const ProcessorLimit&) = delete;
 
  private:
-  struct Masks;                  // the processors before and during the limit, as the system writes them
+  struct Masks;                   // the processors before and during the limit, as the system writes them
   std::unique_ptr<Masks> masks_;  // none when nothing was limited
 };

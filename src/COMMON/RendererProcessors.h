@@ -1,9 +1,9 @@
 #pragma once
 // How many processors the rain's OpenGL driver is started on. A software
 // renderer (Mesa's llvmpipe among them) starts one rasteriser thread for each
-// processor the process may use when its driver starts, or draws on the
-// calling thread when there is one, and every picture is then handed to all
-// of those threads and back. A paced rain needs a small part of that, and on
+// processor the process may use when its driver starts (none when it may use
+// one: it then draws on the calling thread), and every picture is handed to
+// all of those threads and back. A paced rain needs a small part of that, and on
 // more threads than it needs the hand-overs cost more processor time than
 // the spread saves: at 1920x1080 and 30 pictures a second, about 10 ms of
 // processor time a picture on one processor, 12 ms on two and 18 to 23 ms

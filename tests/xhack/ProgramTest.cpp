@@ -25,8 +25,8 @@
 #include "XTestBed.h"
 #include "support/CaseName.h"
 #include "support/GlyphSheet.h"
-#include "support/PictureWriters.h"
 #include "support/MessageCells.h"
+#include "support/PictureWriters.h"
 
 namespace {
 
