@@ -220,13 +220,15 @@ TEST(SaverRun, AListedWindowWithoutARunningSaverDoesNotStopAStart) {
   ExpectEndsSoon(saver);
 }
 
-// A box of the process with one OK button, waiting up to the given time.
+// A box of the process with one OK button, waiting up to the given time for
+// it to be the active window: a key typed before goes elsewhere, which a
+// loaded machine showed once, for the second box.
 HWND WaitForBox(const SaverProcess& saver, DWORD milliseconds) {
   for (const DWORD start = GetTickCount(); GetTickCount() - start < milliseconds; PumpFor(50)) {
     const HWND window = FindVisibleWindowOf(saver.ProcessId());
     char className[16] = {};
     if (window) GetClassNameA(window, className, sizeof className);
-    if (std::string(className) == "#32770") return window;
+    if (std::string(className) == "#32770" && GetForegroundWindow() == window) return window;
   }
   return nullptr;
 }
