@@ -178,12 +178,16 @@ def has_software_driver(pid):
 
 
 def thread_processors(pid):
-    """The name of each thread of the process, with the processors it may run on."""
+    """The id and name of each thread of the process, with the processors it
+    may run on; a thread that ends while it is read is left out."""
     threads = []
     for tid in os.listdir("/proc/%d/task" % pid):
-        with open("/proc/%d/task/%s/comm" % (pid, tid)) as f:
-            name = f.read().strip()
-        threads.append((int(tid), name, os.sched_getaffinity(int(tid))))
+        try:
+            with open("/proc/%d/task/%s/comm" % (pid, tid)) as f:
+                name = f.read().strip()
+            threads.append((int(tid), name, os.sched_getaffinity(int(tid))))
+        except OSError:
+            continue
     return threads
 
 
